@@ -79,7 +79,9 @@ public:
 
     // Geometry.
     Matrix localMatrix() const; // own coordinates to the parent's
-    Matrix matrixTo(const DisplayObject* ancestor) const; // own coordinates to an ancestor's (null: the root's)
+    // Own coordinates to another object's (null: the space the topmost ancestor is placed in, the
+    // stage for a shown object). Any object works; an ancestor needs no inverse.
+    Matrix matrixTo(const DisplayObject* space) const;
     Point localToGlobal(Point p) const;
     std::optional<Point> globalToLocal(Point p) const; // none when some scale on the way is 0
     virtual Rect localBounds() const = 0; // own coordinates, strokes included, visible or not
@@ -108,7 +110,9 @@ public:
     void dispatchEvent(const std::string& type) { Event e(type); dispatchEvent(e); }
 
     // Change tracking for the render layer: a counter bumped on any change that affects this
-    // object's own drawing, and one bumped on any change anywhere in its subtree.
+    // object's own drawing, and one bumped on any change anywhere in its subtree. A change of an
+    // object's placement (position, scale, rotation, opacity, visibility, blend mode) counts for
+    // its ancestors only, so a cached subtree that merely moves keeps its bitmap.
     std::uint64_t contentStamp() const { return m_contentStamp; }
     std::uint64_t subtreeStamp() const { return m_subtreeStamp; }
     void markChanged(); // own drawing changed; marks the ancestors and asks the stage to redraw
@@ -131,6 +135,8 @@ private:
     friend class Stage;
     void notifyStageChanged(Stage* oldStage, Stage* newStage);
     void callListeners(Event& event);
+    void markPlacementChanged();      // bumps the ancestors' subtree stamps and asks for a redraw
+    void markSubtreeChanged();        // bumps this object's and its ancestors' subtree stamps
 
     struct Listener {
         std::string type;

@@ -65,7 +65,13 @@ public:
     void clearRedraw() { m_needsRedraw = false; }
 
 private:
+    friend class DisplayObject; // finds the stage showing a tree through the chain of live stages
     struct Impl;
+    void step();
+    void broadcast(Event& event);
+    DisplayObjectPtr hit(Point p) const;
+    void updatePointerState();
+
     std::unique_ptr<Impl> m_impl;
     std::shared_ptr<Container> m_root;
     Scheduler m_scheduler;

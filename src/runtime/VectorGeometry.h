@@ -69,6 +69,7 @@ public:
 
 private:
     std::vector<ShapeItem> m_items;
+    std::vector<Rect> m_itemBounds; // each item's drawn area, to skip items far from a hit test
     Rect m_bounds;
 };
 

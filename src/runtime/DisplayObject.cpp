@@ -1,0 +1,377 @@
+#include "runtime/DisplayObject.h"
+
+#include "runtime/Container.h"
+#include "runtime/Diagnostics.h"
+#include "runtime/Stage.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace runtime {
+
+namespace {
+
+// One counter for every stamp, so that a stamp never repeats, even across objects.
+std::uint64_t nextStamp()
+{
+    static std::uint64_t counter = 0;
+    return ++counter;
+}
+
+bool isEmptyWeak(const std::weak_ptr<const void>& w)
+{
+    std::weak_ptr<const void> none;
+    return !w.owner_before(none) && !none.owner_before(w);
+}
+
+const Container* asContainer(const DisplayObject& o) { return dynamic_cast<const Container*>(&o); }
+
+// Bounds of an object's drawing mapped by m. A container maps each child's bounds by the child's
+// full transform, which stays tight when children are rotated inside a rotated parent.
+Rect boundsThrough(const DisplayObject& o, const Matrix& m)
+{
+    if (const Container* c = asContainer(o)) {
+        Rect r;
+        for (const DisplayObjectPtr& child : c->children())
+            r = r.united(boundsThrough(*child, m * child->localMatrix()));
+        return r;
+    }
+    return m.mapRect(o.localBounds());
+}
+
+} // namespace
+
+DisplayObject::DisplayObject() : m_contentStamp(nextStamp()), m_subtreeStamp(m_contentStamp) {}
+
+DisplayObject::~DisplayObject()
+{
+    if (auto mask = m_mask.lock())
+        --mask->m_maskedCount;
+}
+
+Stage* DisplayObject::stage() const
+{
+    const DisplayObject* top = this;
+    while (top->m_parent)
+        top = top->m_parent;
+    for (Stage* s = Stage::current(); s; s = s->m_previous)
+        if (s->root().get() == top)
+            return s;
+    return nullptr;
+}
+
+std::string DisplayObject::path() const
+{
+    std::string out;
+    for (const DisplayObject* o = this; o; o = o->m_parent) {
+        std::string part = o->m_name;
+        if (part.empty())
+            part = o->m_parent ? "[" + std::to_string(o->m_parent->indexOf(o)) + "]" : "(unnamed)";
+        out = out.empty() ? part : part + "/" + out;
+    }
+    return out;
+}
+
+void DisplayObject::markSubtreeChanged()
+{
+    std::uint64_t stamp = nextStamp();
+    const DisplayObject* top = this;
+    for (DisplayObject* o = this; o; o = o->m_parent) {
+        o->m_subtreeStamp = stamp;
+        top = o;
+    }
+    for (Stage* s = Stage::current(); s; s = s->m_previous)
+        if (s->root().get() == top)
+            s->requestRedraw();
+}
+
+void DisplayObject::markPlacementChanged()
+{
+    if (m_parent) {
+        m_parent->markSubtreeChanged();
+        return;
+    }
+    // The stage's root itself moved: nothing above it to stamp, but the frame is stale.
+    if (Stage* s = stage())
+        s->requestRedraw();
+}
+
+void DisplayObject::markChanged()
+{
+    m_contentStamp = nextStamp();
+    markSubtreeChanged();
+}
+
+#define GG_SET_PLACEMENT(member, value) \
+    do {                                \
+        if (member == (value))          \
+            return;                     \
+        member = (value);               \
+        markPlacementChanged();         \
+    } while (false)
+
+void DisplayObject::setX(double v) { GG_SET_PLACEMENT(m_x, v); }
+void DisplayObject::setY(double v) { GG_SET_PLACEMENT(m_y, v); }
+void DisplayObject::setScaleX(double v) { GG_SET_PLACEMENT(m_scaleX, v); }
+void DisplayObject::setScaleY(double v) { GG_SET_PLACEMENT(m_scaleY, v); }
+void DisplayObject::setRotation(double degrees) { GG_SET_PLACEMENT(m_rotation, degrees); }
+void DisplayObject::setAlpha(double v) { GG_SET_PLACEMENT(m_alpha, std::clamp(v, 0.0, 1.0)); }
+void DisplayObject::setVisible(bool v) { GG_SET_PLACEMENT(m_visible, v); }
+void DisplayObject::setBlendMode(BlendMode mode) { GG_SET_PLACEMENT(m_blend, mode); }
+
+#undef GG_SET_PLACEMENT
+
+void DisplayObject::setPosition(double x, double y)
+{
+    if (m_x == x && m_y == y)
+        return;
+    m_x = x;
+    m_y = y;
+    markPlacementChanged();
+}
+
+void DisplayObject::setScale(double v)
+{
+    if (m_scaleX == v && m_scaleY == v)
+        return;
+    m_scaleX = m_scaleY = v;
+    markPlacementChanged();
+}
+
+void DisplayObject::setTint(std::optional<ColorTint> tint)
+{
+    if (m_tint == tint)
+        return;
+    m_tint = tint;
+    markChanged();
+}
+
+void DisplayObject::setMask(const std::shared_ptr<DisplayObject>& mask)
+{
+    auto old = m_mask.lock();
+    if (old == mask)
+        return;
+    if (mask.get() == this) {
+        diagnostic("an object cannot mask itself: " + path());
+        return;
+    }
+    if (old) {
+        --old->m_maskedCount;
+        old->markPlacementChanged();
+    }
+    m_mask = mask;
+    if (mask) {
+        ++mask->m_maskedCount;
+        mask->markPlacementChanged();
+    }
+    markChanged();
+}
+
+void DisplayObject::setCacheAsBitmap(bool v)
+{
+    if (m_cacheAsBitmap == v)
+        return;
+    m_cacheAsBitmap = v;
+    markPlacementChanged();
+}
+
+Matrix DisplayObject::localMatrix() const
+{
+    Matrix m = Matrix::translation(m_x, m_y);
+    if (m_rotation != 0)
+        m = m * Matrix::rotationDegrees(m_rotation);
+    if (m_scaleX != 1 || m_scaleY != 1)
+        m = m * Matrix::scaling(m_scaleX, m_scaleY);
+    return m;
+}
+
+Matrix DisplayObject::matrixTo(const DisplayObject* space) const
+{
+    Matrix m;
+    for (const DisplayObject* o = this; o; o = o->m_parent) {
+        if (o == space)
+            return m;
+        m = o->localMatrix() * m;
+    }
+    if (!space)
+        return m;
+    // Not an ancestor: through the common outer space and back down.
+    auto back = space->matrixTo(nullptr).inverted();
+    if (!back) {
+        diagnostic("bounds asked in the space of an object with no area: " + space->path());
+        return m;
+    }
+    return *back * m;
+}
+
+Point DisplayObject::localToGlobal(Point p) const { return matrixTo(nullptr).apply(p); }
+
+std::optional<Point> DisplayObject::globalToLocal(Point p) const
+{
+    auto inv = matrixTo(nullptr).inverted();
+    if (!inv)
+        return std::nullopt;
+    return inv->apply(p);
+}
+
+Rect DisplayObject::boundsIn(const DisplayObject* space) const { return boundsThrough(*this, matrixTo(space)); }
+
+double DisplayObject::width() const { return boundsThrough(*this, localMatrix()).width; }
+double DisplayObject::height() const { return boundsThrough(*this, localMatrix()).height; }
+
+// The parent sees an axis-aligned box of the own bounds: its width is |sx|*W*|cos| + |sy|*H*|sin|
+// and its height |sx|*W*|sin| + |sy|*H*|cos|, so one scale solves each (exactly when unrotated).
+void DisplayObject::setWidth(double w)
+{
+    Rect own = localBounds();
+    double r = m_rotation * std::numbers::pi / 180.0;
+    double a = own.width * std::abs(std::cos(r)), b = own.height * std::abs(std::sin(r)) * std::abs(m_scaleY);
+    if (own.empty || a < 1e-12) {
+        diagnostic("cannot set the width of an object with no width: " + path());
+        return;
+    }
+    double s = std::max(0.0, (w - b) / a);
+    setScaleX(m_scaleX < 0 ? -s : s);
+}
+
+void DisplayObject::setHeight(double h)
+{
+    Rect own = localBounds();
+    double r = m_rotation * std::numbers::pi / 180.0;
+    double a = own.height * std::abs(std::cos(r)), b = own.width * std::abs(std::sin(r)) * std::abs(m_scaleX);
+    if (own.empty || a < 1e-12) {
+        diagnostic("cannot set the height of an object with no height: " + path());
+        return;
+    }
+    double s = std::max(0.0, (h - b) / a);
+    setScaleY(m_scaleY < 0 ? -s : s);
+}
+
+// ---- listeners ----
+
+bool DisplayObject::addListener(const std::string& type, HandlerKey key, Handler handler, std::weak_ptr<const void> life)
+{
+    bool hasLife = !isEmptyWeak(life);
+    if (hasLife && life.expired())
+        return false;
+    // Drop listeners whose owners are gone while we are here, so a long-lived object does not
+    // collect them.
+    std::erase_if(m_listeners, [](const std::shared_ptr<Listener>& l) { return l->hasLife && l->life.expired(); });
+    for (const auto& l : m_listeners)
+        if (l->type == type && l->key == key)
+            return false;
+    auto l = std::make_shared<Listener>();
+    l->type = type;
+    l->key = std::move(key);
+    l->handler = std::move(handler);
+    l->life = std::move(life);
+    l->hasLife = hasLife;
+    m_listeners.push_back(std::move(l));
+    return true;
+}
+
+bool DisplayObject::addListener(const std::string& type, const DisplayObject& owner, const std::string& handlerName, Handler handler)
+{
+    return addListener(type, HandlerKey{&owner, handlerName}, std::move(handler), owner.weak_from_this());
+}
+
+bool DisplayObject::removeListener(const std::string& type, const HandlerKey& key)
+{
+    for (auto it = m_listeners.begin(); it != m_listeners.end(); ++it) {
+        if ((*it)->type == type && (*it)->key == key) {
+            (*it)->removed = true;
+            m_listeners.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DisplayObject::removeListener(const std::string& type, const DisplayObject& owner, const std::string& handlerName)
+{
+    return removeListener(type, HandlerKey{&owner, handlerName});
+}
+
+bool DisplayObject::hasListener(const std::string& type, const HandlerKey& key) const
+{
+    for (const auto& l : m_listeners)
+        if (l->type == type && l->key == key)
+            return !(l->hasLife && l->life.expired());
+    return false;
+}
+
+bool DisplayObject::hasListeners(const std::string& type) const
+{
+    for (const auto& l : m_listeners)
+        if (l->type == type && !(l->hasLife && l->life.expired()))
+            return true;
+    return false;
+}
+
+void DisplayObject::removeAllListeners()
+{
+    for (const auto& l : m_listeners)
+        l->removed = true;
+    m_listeners.clear();
+}
+
+void DisplayObject::callListeners(Event& event)
+{
+    // A snapshot: handlers may add or remove listeners. One removed meanwhile does not run.
+    std::vector<std::shared_ptr<Listener>> snapshot;
+    for (const auto& l : m_listeners)
+        if (l->type == event.type)
+            snapshot.push_back(l);
+    for (const auto& l : snapshot) {
+        if (l->removed)
+            continue;
+        if (l->hasLife && l->life.expired()) {
+            removeListener(l->type, l->key);
+            continue;
+        }
+        Handler handler = l->handler; // the listener may be replaced while it runs
+        handler(event);
+    }
+}
+
+void DisplayObject::dispatchEvent(Event& event)
+{
+    // Strong references to everything on the way, taken before any handler runs, so a handler
+    // may remove this object or any of its ancestors from the tree.
+    std::vector<std::shared_ptr<DisplayObject>> keep;
+    std::vector<DisplayObject*> route;
+    for (DisplayObject* o = this; o; o = event.bubbles ? o->m_parent : nullptr) {
+        if (auto strong = o->weak_from_this().lock())
+            keep.push_back(std::move(strong));
+        route.push_back(o);
+    }
+    event.target = this;
+    event.propagationStopped = false;
+    for (DisplayObject* o : route) {
+        event.currentTarget = o;
+        o->callListeners(event);
+        if (event.propagationStopped)
+            break;
+    }
+}
+
+void DisplayObject::notifyStageChanged(Stage* oldStage, Stage* newStage)
+{
+    auto keep = weak_from_this().lock();
+    if (oldStage) {
+        onRemovedFromStage();
+        dispatchEvent(events::RemovedFromStage);
+    }
+    if (newStage) {
+        onAddedToStage();
+        dispatchEvent(events::AddedToStage);
+    }
+    if (const Container* c = asContainer(*this)) {
+        std::vector<DisplayObjectPtr> children = c->children();
+        for (const DisplayObjectPtr& child : children)
+            if (child->m_parent == this)
+                child->notifyStageChanged(oldStage, newStage);
+    }
+}
+
+} // namespace runtime
