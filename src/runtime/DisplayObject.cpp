@@ -220,32 +220,31 @@ double DisplayObject::width() const { return boundsThrough(*this, localMatrix())
 double DisplayObject::height() const { return boundsThrough(*this, localMatrix()).height; }
 
 // The parent sees an axis-aligned box of the own bounds: its width is |sx|*W*|cos| + |sy|*H*|sin|
-// and its height |sx|*W*|sin| + |sy|*H*|cos|, so one scale solves each (exactly when unrotated).
-void DisplayObject::setWidth(double w)
+// and its height |sx|*W*|sin| + |sy|*H*|cos|. Each is solved for the scale of the own axis that
+// lies closer to it, so a quarter-turned object gets its width from its own height.
+void DisplayObject::setSize(double target, bool horizontal)
 {
     Rect own = localBounds();
     double r = m_rotation * std::numbers::pi / 180.0;
-    double a = own.width * std::abs(std::cos(r)), b = own.height * std::abs(std::sin(r)) * std::abs(m_scaleY);
-    if (own.empty || a < 1e-12) {
-        diagnostic("cannot set the width of an object with no width: " + path());
+    double cs = std::abs(std::cos(r)), sn = std::abs(std::sin(r));
+    bool useX = horizontal == (cs >= sn);
+    // The own side whose scale is set, as the parent sees it per unit of scale; and the rest.
+    double perUnit = useX ? own.width * (horizontal ? cs : sn) : own.height * (horizontal ? sn : cs);
+    double rest = useX ? std::abs(m_scaleY) * own.height * (horizontal ? sn : cs)
+                       : std::abs(m_scaleX) * own.width * (horizontal ? cs : sn);
+    if (own.empty || perUnit < 1e-12) {
+        diagnostic(std::string("cannot set the ") + (horizontal ? "width" : "height") + " of an object with none: " + path());
         return;
     }
-    double s = std::max(0.0, (w - b) / a);
-    setScaleX(m_scaleX < 0 ? -s : s);
+    double s = std::max(0.0, (target - rest) / perUnit);
+    if (useX)
+        setScaleX(m_scaleX < 0 ? -s : s);
+    else
+        setScaleY(m_scaleY < 0 ? -s : s);
 }
 
-void DisplayObject::setHeight(double h)
-{
-    Rect own = localBounds();
-    double r = m_rotation * std::numbers::pi / 180.0;
-    double a = own.height * std::abs(std::cos(r)), b = own.width * std::abs(std::sin(r)) * std::abs(m_scaleX);
-    if (own.empty || a < 1e-12) {
-        diagnostic("cannot set the height of an object with no height: " + path());
-        return;
-    }
-    double s = std::max(0.0, (h - b) / a);
-    setScaleY(m_scaleY < 0 ? -s : s);
-}
+void DisplayObject::setWidth(double w) { setSize(w, true); }
+void DisplayObject::setHeight(double h) { setSize(h, false); }
 
 // ---- listeners ----
 

@@ -137,6 +137,7 @@ private:
     void callListeners(Event& event);
     void markPlacementChanged();      // bumps the ancestors' subtree stamps and asks for a redraw
     void markSubtreeChanged();        // bumps this object's and its ancestors' subtree stamps
+    void setSize(double target, bool horizontal);
 
     struct Listener {
         std::string type;

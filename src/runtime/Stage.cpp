@@ -36,8 +36,10 @@ struct Stage::Impl {
     std::weak_ptr<DisplayObject> pressedButton;
     std::weak_ptr<DisplayObject> hoverButton;
 
-    // The clock of a subtree that takes its display steps at its own rate: it counts from the
-    // first stage step it was seen on, and starts again if it leaves the stage and comes back.
+    // The clock of a subtree that takes its display steps at its own rate. It counts from the
+    // stage step before the one it was first seen on (it joined the tree in between), so over
+    // any stretch of time it gets its rate's number of steps; it starts again if it leaves the
+    // stage and comes back.
     struct DomainClock {
         std::weak_ptr<DisplayObject> object;
         double rate = 0;
@@ -53,28 +55,27 @@ struct Stage::Impl {
     };
 
     // Steps this display step owes the domain rooted at o.
-    int dueSteps(DisplayObject& o, double now)
+    int dueSteps(DisplayObject& o, double now, double previousStep)
     {
         DomainClock& clock = domains[&o];
-        if (clock.object.lock().get() != &o || clock.rate != o.stepRate()) {
-            clock = DomainClock{o.weak_from_this(), o.stepRate(), now, 0, false};
-        }
+        if (clock.object.lock().get() != &o || clock.rate != o.stepRate())
+            clock = DomainClock{o.weak_from_this(), o.stepRate(), previousStep, 0, false};
         clock.seen = true;
-        auto total = static_cast<std::uint64_t>(std::floor((now - clock.start) * clock.rate + 1e-9)) + 1;
+        auto total = static_cast<std::uint64_t>(std::floor((now - clock.start) * clock.rate + 1e-9));
         int due = total > clock.done ? static_cast<int>(total - clock.done) : 0;
         clock.done = std::max(total, clock.done);
         return due;
     }
 
-    void collectSteps(DisplayObject& o, int steps, double now, std::vector<StepEntry>& out)
+    void collectSteps(DisplayObject& o, int steps, double now, double previousStep, std::vector<StepEntry>& out)
     {
         if (o.stepRate() > 0)
-            steps = dueSteps(o, now);
+            steps = dueSteps(o, now, previousStep);
         if (steps > 0 && o.hasListeners(events::Step))
             out.push_back({o.shared_from_this(), steps});
         if (auto* c = dynamic_cast<Container*>(&o))
             for (const DisplayObjectPtr& child : c->children())
-                collectSteps(*child, steps, now, out);
+                collectSteps(*child, steps, now, previousStep, out);
     }
 };
 
@@ -150,7 +151,7 @@ void Stage::step()
     for (auto& [key, clock] : m_impl->domains)
         clock.seen = false;
     std::vector<Impl::StepEntry> due;
-    m_impl->collectSteps(*m_root, 1, now, due);
+    m_impl->collectSteps(*m_root, 1, now, now - 1.0 / m_stepRate, due);
     std::erase_if(m_impl->domains, [](const auto& entry) { return !entry.second.seen; });
 
     int rounds = 0;
