@@ -59,6 +59,26 @@ void BM_DisplayStepWithOverlappingTweens(benchmark::State& state)
 }
 BENCHMARK(BM_DisplayStepWithOverlappingTweens)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// The tweens alone, without the rest of the display step, to see the scheduler's own share.
+void BM_TweenUpdateOnly(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    Scheduler scheduler;
+    std::vector<ContainerPtr> objects;
+    for (int i = 0; i < count; ++i) {
+        auto box = Container::create();
+        scheduler.tween(box, 1e6, {.x = 800, .y = 600, .alpha = 0});
+        objects.push_back(box);
+    }
+    double now = 0;
+    for (auto _ : state) {
+        now += 1.0 / 60;
+        scheduler.runTweens(now);
+    }
+    state.counters["tweens"] = count;
+}
+BENCHMARK(BM_TweenUpdateOnly)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -18,6 +18,8 @@ class Stage;
 // content moves, its children take no taps.
 class ScrollController {
 public:
+    // The viewport is given in the coordinates of the content's parent: pixels when, as in the
+    // line-up, that parent is the unscaled container that holds the content.
     ScrollController(Stage& stage, std::shared_ptr<DisplayObject> content, Rect viewportPixels);
     ~ScrollController();
 

@@ -35,10 +35,14 @@ TEST_F(PanelFadeFixture, FadesInThenOutAndHidesAtTheEnd)
     EXPECT_EQ(panel->alpha(), 1);
 
     fade.hide();
-    stage.advance(0.15);
+    stage.advance(0.05);
     EXPECT_TRUE(panel->visible());
     EXPECT_GT(panel->alpha(), 0);
     EXPECT_LT(panel->alpha(), 1);
+    // The overshooting ease reaches 0 at about 37 % of the fade and holds it, clamped.
+    stage.advance(0.1);
+    EXPECT_EQ(panel->alpha(), 0);
+    EXPECT_TRUE(panel->visible());
     stage.advance(0.2);
     EXPECT_FALSE(panel->visible());
     EXPECT_EQ(panel->alpha(), 0);

@@ -14,8 +14,10 @@ namespace {
 
 constexpr int entryCount = 12;
 constexpr double entryWidth = 200; // the strip spans 0..2400 in its own units
+constexpr double pointerY = 220;
 
 // A line-up in miniature: a strip of twelve tappable entries inside an 800 by 600 viewport.
+// Every pointer event is at y = pointerY, which lies on the entries at every scale used here.
 struct ScrollFixture : testing::Test {
     std::unique_ptr<Stage> stage;
     ContainerPtr viewport;
@@ -33,7 +35,9 @@ struct ScrollFixture : testing::Test {
         viewport->addChild(strip);
         auto geometry = VectorGeometry::rectangle(Rect::fromEdges(0, 0, entryWidth, 400), Fill{Fill::Kind::Solid, {}});
         for (int i = 0; i < entryCount; ++i) {
-            auto entry = Shape::create(geometry);
+            // Entries are containers: a drawing alone is no tap target, its container is.
+            auto entry = Container::create();
+            entry->addChild(Shape::create(geometry));
             entry->setPosition(i * entryWidth, 100);
             entry->addListener(events::Tap, {this, "tap"}, [this, i](Event&) { ++taps[i]; });
             strip->addChild(entry);
@@ -45,21 +49,21 @@ struct ScrollFixture : testing::Test {
     // A horizontal drag in stage pixels, one move every 10 ms; the finger lifts at once.
     void drag(double fromX, double step, int moves, bool release = true)
     {
-        stage->pointerDown({fromX, 300});
+        stage->pointerDown({fromX, pointerY});
         double x = fromX;
         for (int i = 0; i < moves; ++i) {
             stage->advance(0.01);
             x += step;
-            stage->pointerMove({x, 300});
+            stage->pointerMove({x, pointerY});
         }
         if (release)
-            stage->pointerUp({x, 300});
+            stage->pointerUp({x, pointerY});
     }
 
     void tapAt(double x)
     {
-        stage->pointerDown({x, 300});
-        stage->pointerUp({x, 300});
+        stage->pointerDown({x, pointerY});
+        stage->pointerUp({x, pointerY});
     }
 
     int totalTaps() const
@@ -147,7 +151,7 @@ TEST_F(ScrollFixture, DragFollowsTheFingerInTheContentsOwnUnits)
         EXPECT_NEAR(scroll->position(), c.expected, 1e-9);
         EXPECT_TRUE(scroll->isMoving());
         stage->advance(0.2); // held still: no momentum
-        stage->pointerUp({490, 300});
+        stage->pointerUp({490, pointerY});
         stage->advance(0.02);
         EXPECT_FALSE(scroll->isMoving());
         EXPECT_NEAR(scroll->position(), c.expected, 1e-9);
@@ -160,7 +164,7 @@ TEST_F(ScrollFixture, PulledPastEitherEndItGivesAtRubberBandAndSpringsBack)
     drag(200, 10, 11, false); // 100 px to the right at the start
     EXPECT_NEAR(scroll->position(), -55, 1e-9);
     stage->advance(0.2);
-    stage->pointerUp({310, 300});
+    stage->pointerUp({310, pointerY});
     stage->advance(0.3);
     EXPECT_LT(scroll->position(), 0);
     EXPECT_GT(scroll->position(), -55);
@@ -170,7 +174,7 @@ TEST_F(ScrollFixture, PulledPastEitherEndItGivesAtRubberBandAndSpringsBack)
     scroll->scrollTo(1600, false);
     drag(600, -10, 11, false);
     EXPECT_NEAR(scroll->position(), 1655, 1e-9);
-    stage->pointerUp({490, 300}); // released while moving: outward momentum, then back
+    stage->pointerUp({490, pointerY}); // released while moving: outward momentum, then back
     settle(2);
     EXPECT_EQ(scroll->position(), 1600);
 }
@@ -256,24 +260,32 @@ TEST_F(ScrollFixture, EntriesTakeNoTapsWhileTheStripMoves)
     tapAt(100);
     int entry = static_cast<int>((p + 100) / entryWidth);
     EXPECT_EQ(taps[entry], 1 + (entry == 0));
+
+    // A controller dropped mid-glide hands the entries their taps back.
+    scroll->scrollTo(0, true);
+    stage->advance(0.05);
+    ASSERT_FALSE(strip->mouseChildren());
+    scroll.reset();
+    EXPECT_TRUE(strip->mouseChildren());
+    stage->advance(1); // and its listeners are gone with it
 }
 
 TEST_F(ScrollFixture, ADragThatStartsCancelsTheTap)
 {
     build(1.0);
-    stage->pointerDown({100, 300});
+    stage->pointerDown({100, pointerY});
     stage->advance(0.01);
-    stage->pointerMove({120, 300});
+    stage->pointerMove({120, pointerY});
     stage->advance(0.01);
-    stage->pointerMove({100, 300});
+    stage->pointerMove({100, pointerY});
     stage->advance(0.2);
-    stage->pointerUp({100, 300});
+    stage->pointerUp({100, pointerY});
     EXPECT_EQ(totalTaps(), 0);
 
     // A wobble below the drag threshold is still a tap.
     stage->advance(1);
-    stage->pointerDown({100, 300});
-    stage->pointerMove({103, 300});
-    stage->pointerUp({103, 300});
+    stage->pointerDown({100, pointerY});
+    stage->pointerMove({103, pointerY});
+    stage->pointerUp({103, pointerY});
     EXPECT_EQ(totalTaps(), 1);
 }
