@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/DeviceInfo.h"
+
+namespace platform {
+
+// A device whose manufacturer text the test sets.
+class HeadlessDevice : public DeviceInfo {
+public:
+    explicit HeadlessDevice(std::string manufacturer = "Linux") : m_manufacturer(std::move(manufacturer)) {}
+    std::string manufacturer() const override { return m_manufacturer; }
+    void setManufacturer(std::string manufacturer) { m_manufacturer = std::move(manufacturer); }
+
+private:
+    std::string m_manufacturer;
+};
+
+} // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "platform/headless/HeadlessActivity.h"
+#include "platform/headless/HeadlessApplicationInfo.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "platform/headless/HeadlessScreen.h"
+#include "platform/headless/ManualClock.h"
+#include "platform/headless/RecordedAlerts.h"
+#include "platform/headless/RecordedAnalytics.h"
+#include "platform/headless/RecordedBrowser.h"
+#include "platform/headless/RecordedMusic.h"
+#include "platform/headless/ScriptedSharingClient.h"
+#include "platform/headless/TemporaryFiles.h"
+
+namespace platform {
+
+// One of each headless backend, for tests, tools and benchmarks: everything is driven by hand
+// and records what it was asked. Its members are public so a test can script and read them.
+struct HeadlessPlatform {
+    ManualClock clock;
+    HeadlessScreen screen;
+    RecordedMusic music;
+    HeadlessActivity activity;
+    TemporaryFiles files;
+    RecordedAlerts alerts;
+    RecordedBrowser browser;
+    HeadlessDevice device;
+    HeadlessApplicationInfo application;
+    ScriptedSharingClient sharing;
+    RecordedAnalytics analytics;
+
+    Platform platform()
+    {
+        return {clock, screen, music, activity, files, alerts, browser, device, application, sharing, analytics};
+    }
+};
+
+} // namespace platform
