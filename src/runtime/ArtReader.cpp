@@ -1,0 +1,576 @@
+#include "runtime/ArtReader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+namespace runtime {
+
+namespace {
+
+using nlohmann::json;
+
+// The limits of docs/art-format.md. They are far above anything the art generator writes and
+// keep a damaged or hostile file from asking for absurd amounts of memory or time.
+constexpr double kMaxCoordinate = 1e6;
+constexpr double kMaxScale = 1e4;
+constexpr double kMaxRotation = 1e5;
+constexpr int kMaxLooks = 10000;
+constexpr double kMaxStepRate = 1000;
+constexpr double kMaxStrokeWidth = 1e4;
+constexpr double kMaxTextSize = 1e4;
+constexpr double kMaxTextBox = 1e6;
+constexpr std::size_t kMaxEntries = 100000;
+constexpr std::size_t kMaxStops = 256;
+constexpr std::size_t kMaxName = 1000;
+constexpr std::size_t kMaxText = 1000000;
+constexpr int kMaxNesting = 64;
+constexpr long long kMaxExpandedObjects = 1000000;
+
+// Thrown inside this file only, caught by ArtReader::read: the checks read top to bottom
+// instead of testing a result after every field.
+struct Fault {
+    std::string field;
+    std::string message;
+};
+
+[[noreturn]] void fail(std::string field, std::string message) { throw Fault{std::move(field), std::move(message)}; }
+
+std::string numberText(double v)
+{
+    if (!std::isfinite(v))
+        return "a number that is not finite";
+    return json(v).dump();
+}
+
+std::string typeName(const json& v)
+{
+    if (v.is_number())
+        return "a number";
+    return std::string(v.is_string() ? "a " : "an ") + v.type_name();
+}
+
+// One JSON object of the file, with the path of fields that leads to it.
+class Fields {
+public:
+    Fields(const json& value, std::string at) : m_value(value), m_at(std::move(at))
+    {
+        if (!value.is_object())
+            fail(m_at, "must be an object, not " + typeName(value));
+    }
+
+    const std::string& at() const { return m_at; }
+    std::string field(const std::string& key) const { return m_at.empty() ? key : m_at + "." + key; }
+
+    void allow(std::initializer_list<const char*> keys) const
+    {
+        for (const auto& [key, value] : m_value.items()) {
+            if (std::none_of(keys.begin(), keys.end(), [&key](const char* k) { return key == k; }))
+                fail(field(key), "unknown field");
+        }
+    }
+
+    const json* find(const char* key) const
+    {
+        auto it = m_value.find(key);
+        return it == m_value.end() ? nullptr : &*it;
+    }
+
+    double number(const char* key, double fallback, double min, double max) const
+    {
+        const json* v = find(key);
+        return v ? checkedNumber(*v, field(key), min, max) : fallback;
+    }
+
+    int integer(const char* key, int fallback, int min, int max) const
+    {
+        const json* v = find(key);
+        if (!v)
+            return fallback;
+        return checkedInteger(*v, field(key), min, max);
+    }
+
+    bool boolean(const char* key, bool fallback) const
+    {
+        const json* v = find(key);
+        if (!v)
+            return fallback;
+        if (!v->is_boolean())
+            fail(field(key), "must be true or false, not " + typeName(*v));
+        return v->get<bool>();
+    }
+
+    std::string string(const char* key, const std::string& fallback, std::size_t maxLength) const
+    {
+        const json* v = find(key);
+        return v ? checkedString(*v, field(key), maxLength) : fallback;
+    }
+
+    template <class E> E choice(const char* key, E fallback, std::initializer_list<std::pair<const char*, E>> names) const
+    {
+        const json* v = find(key);
+        if (!v)
+            return fallback;
+        const std::string word = checkedString(*v, field(key), kMaxName);
+        std::string known;
+        for (const auto& [name, value] : names) {
+            if (word == name)
+                return value;
+            known += known.empty() ? "" : ", ";
+            known += name;
+        }
+        fail(field(key), "unknown value \"" + word + "\" (expected one of " + known + ")");
+    }
+
+    std::optional<Rgb> color(const char* key) const
+    {
+        const json* v = find(key);
+        if (!v)
+            return std::nullopt;
+        const std::string text = checkedString(*v, field(key), kMaxName);
+        const auto hex = [](char c) -> int {
+            if (c >= '0' && c <= '9')
+                return c - '0';
+            if (c >= 'a' && c <= 'f')
+                return c - 'a' + 10;
+            if (c >= 'A' && c <= 'F')
+                return c - 'A' + 10;
+            return -1;
+        };
+        bool ok = text.size() == 7 && text[0] == '#';
+        for (std::size_t i = 1; ok && i < 7; ++i)
+            ok = hex(text[i]) >= 0;
+        if (!ok)
+            fail(field(key), "must be a colour \"#rrggbb\", not \"" + text + "\"");
+        const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(hex(text[i]) * 16 + hex(text[i + 1])); };
+        return Rgb{byte(1), byte(3), byte(5)};
+    }
+
+    Rgba colorWithAlpha(Rgba fallback = {}) const
+    {
+        Rgba c = fallback;
+        if (auto rgb = color("color")) {
+            c.r = rgb->r;
+            c.g = rgb->g;
+            c.b = rgb->b;
+        }
+        c.alpha = number("alpha", fallback.alpha, 0, 1);
+        return c;
+    }
+
+    Point point(const char* key, Point fallback) const
+    {
+        const json* v = find(key);
+        if (!v)
+            return fallback;
+        if (!v->is_array() || v->size() != 2)
+            fail(field(key), "must be a point [x, y]");
+        return {checkedNumber((*v)[0], field(key) + "[0]", -kMaxCoordinate, kMaxCoordinate),
+                checkedNumber((*v)[1], field(key) + "[1]", -kMaxCoordinate, kMaxCoordinate)};
+    }
+
+    const json* list(const char* key, std::size_t maxSize) const
+    {
+        const json* v = find(key);
+        if (!v)
+            return nullptr;
+        if (!v->is_array())
+            fail(field(key), "must be an array, not " + typeName(*v));
+        if (v->size() > maxSize)
+            fail(field(key), "has " + std::to_string(v->size()) + " entries, more than " + std::to_string(maxSize));
+        return v;
+    }
+
+    const json* map(const char* key, std::size_t maxSize) const
+    {
+        const json* v = find(key);
+        if (!v)
+            return nullptr;
+        if (!v->is_object())
+            fail(field(key), "must be an object, not " + typeName(*v));
+        if (v->size() > maxSize)
+            fail(field(key), "has " + std::to_string(v->size()) + " entries, more than " + std::to_string(maxSize));
+        return v;
+    }
+
+    static double checkedNumber(const json& v, const std::string& field, double min, double max)
+    {
+        if (!v.is_number())
+            fail(field, "must be a number, not " + typeName(v));
+        const double d = v.get<double>();
+        if (!std::isfinite(d))
+            fail(field, "must be a finite number");
+        if (d < min || d > max)
+            fail(field, "must be between " + numberText(min) + " and " + numberText(max) + ", not " + numberText(d));
+        return d;
+    }
+
+    static int checkedInteger(const json& v, const std::string& field, int min, int max)
+    {
+        const double d = checkedNumber(v, field, min, max);
+        if (d != std::floor(d))
+            fail(field, "must be a whole number, not " + numberText(d));
+        return static_cast<int>(d);
+    }
+
+    static std::string checkedString(const json& v, const std::string& field, std::size_t maxLength)
+    {
+        if (!v.is_string())
+            fail(field, "must be a string, not " + typeName(v));
+        const std::string& s = v.get_ref<const std::string&>();
+        if (s.size() > maxLength)
+            fail(field, "is longer than " + std::to_string(maxLength) + " characters");
+        return s;
+    }
+
+private:
+    const json& m_value;
+    std::string m_at;
+};
+
+std::string indexed(const std::string& field, std::size_t i) { return field + "[" + std::to_string(i) + "]"; }
+
+void checkName(const std::string& name, const std::string& field)
+{
+    if (name.empty())
+        fail(field, "a name must not be empty");
+    if (name.size() > kMaxName)
+        fail(field, "a name must not be longer than " + std::to_string(kMaxName) + " characters");
+}
+
+class Reader {
+public:
+    explicit Reader(std::string fileName) { m_library.source = std::move(fileName); }
+
+    // The symbol (or shape) being read, for the error.
+    const std::string& context() const { return m_context; }
+
+    void read(const json& root)
+    {
+        Fields top(root, "");
+        top.allow({"version", "shapes", "symbols"});
+        if (!top.find("version"))
+            fail("version", "missing; this reader knows version 1");
+        const int version = top.integer("version", 0, -kMaxLooks, kMaxLooks);
+        if (version != 1)
+            fail("version", "unknown version " + std::to_string(version) + "; this reader knows version 1");
+        if (const json* shapes = top.map("shapes", kMaxEntries))
+            for (const auto& [name, value] : shapes->items())
+                readShape(name, value);
+        if (const json* symbols = top.map("symbols", kMaxEntries)) {
+            for (const auto& [name, value] : symbols->items())
+                readSymbol(name, value);
+            for (const auto& [name, value] : symbols->items())
+                checkReferences(*m_symbols.at(name));
+        }
+        checkNesting();
+        for (auto& [name, symbol] : m_symbols)
+            m_library.symbols.emplace(name, std::move(symbol));
+    }
+
+    ArtLibrary take() { return std::move(m_library); }
+
+private:
+    void readShape(const std::string& name, const json& value)
+    {
+        m_context.clear();
+        const std::string at = "shapes." + name;
+        checkName(name, at);
+        Fields shape(value, at);
+        shape.allow({"items"});
+        std::vector<ShapeItem> items;
+        if (const json* list = shape.list("items", kMaxEntries)) {
+            items.reserve(list->size());
+            for (std::size_t i = 0; i < list->size(); ++i)
+                items.push_back(readItem(Fields((*list)[i], indexed(shape.field("items"), i))));
+        }
+        m_library.shapes.emplace(name, std::make_shared<const VectorGeometry>(std::move(items)));
+    }
+
+    static ShapeItem readItem(const Fields& f)
+    {
+        f.allow({"path", "fill", "stroke", "evenOdd"});
+        ShapeItem item;
+        const std::string data = f.string("path", "", kMaxText);
+        std::string error;
+        std::optional<Path> path = parseSvgPath(data, &error);
+        if (!path)
+            fail(f.field("path"), "bad path data: " + (error.empty() ? std::string("unreadable") : error));
+        for (const PathCommand& c : path->commands)
+            for (const Point& p : c.p)
+                if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::abs(p.x) > kMaxCoordinate || std::abs(p.y) > kMaxCoordinate)
+                    fail(f.field("path"), "a coordinate is beyond " + numberText(kMaxCoordinate));
+        item.path = std::move(*path);
+        if (const json* fill = f.find("fill"))
+            item.fill = readFill(Fields(*fill, f.field("fill")));
+        if (const json* stroke = f.find("stroke")) {
+            Fields s(*stroke, f.field("stroke"));
+            s.allow({"width", "color", "alpha"});
+            item.stroke.width = s.number("width", 0, 0, kMaxStrokeWidth);
+            item.stroke.color = s.colorWithAlpha();
+        }
+        item.evenOdd = f.boolean("evenOdd", false);
+        return item;
+    }
+
+    static Fill readFill(const Fields& f)
+    {
+        Fill fill;
+        fill.kind = f.choice<Fill::Kind>("kind", Fill::Kind::None,
+                                         {{"none", Fill::Kind::None},
+                                          {"solid", Fill::Kind::Solid},
+                                          {"linear", Fill::Kind::Linear},
+                                          {"radial", Fill::Kind::Radial}});
+        switch (fill.kind) {
+        case Fill::Kind::None:
+            f.allow({"kind"});
+            return fill;
+        case Fill::Kind::Solid:
+            f.allow({"kind", "color", "alpha"});
+            fill.color = f.colorWithAlpha();
+            return fill;
+        case Fill::Kind::Linear:
+            f.allow({"kind", "stops", "from", "to"});
+            fill.from = f.point("from", {});
+            fill.to = f.point("to", {});
+            break;
+        case Fill::Kind::Radial:
+            f.allow({"kind", "stops", "center", "radius", "focal"});
+            fill.center = f.point("center", {});
+            fill.radius = f.number("radius", 0, 0, kMaxCoordinate);
+            fill.focal = f.point("focal", fill.center);
+            break;
+        }
+        const json* stops = f.list("stops", kMaxStops);
+        if (!stops || stops->empty())
+            fail(f.field("stops"), "a gradient needs at least one stop");
+        for (std::size_t i = 0; i < stops->size(); ++i) {
+            Fields s((*stops)[i], indexed(f.field("stops"), i));
+            s.allow({"ratio", "color", "alpha"});
+            GradientStop stop;
+            stop.ratio = s.number("ratio", 0, 0, 255);
+            stop.color = s.colorWithAlpha();
+            if (!fill.stops.empty() && stop.ratio < fill.stops.back().ratio)
+                fail(s.field("ratio"), "stop ratios must not decrease");
+            fill.stops.push_back(stop);
+        }
+        return fill;
+    }
+
+    void readSymbol(const std::string& name, const json& value)
+    {
+        m_context = name;
+        checkName(name, "name");
+        Fields f(value, "");
+        f.allow({"kind", "lookCount", "places", "className", "stepRate", "instances"});
+        auto symbol = std::make_shared<SymbolDef>();
+        symbol->name = name;
+        symbol->kind = f.choice<SymbolDef::Kind>("kind", SymbolDef::Kind::Container,
+                                                 {{"container", SymbolDef::Kind::Container},
+                                                  {"clip", SymbolDef::Kind::Clip},
+                                                  {"button", SymbolDef::Kind::Button}});
+        const int maxLooks = symbol->kind == SymbolDef::Kind::Clip ? kMaxLooks : symbol->kind == SymbolDef::Kind::Button ? 3 : 1;
+        symbol->lookCount = f.integer("lookCount", 1, 1, maxLooks);
+        if (const json* places = f.map("places", kMaxEntries)) {
+            if (symbol->kind != SymbolDef::Kind::Clip && !places->empty())
+                fail("places", "only a clip has places");
+            for (const auto& [label, look] : places->items()) {
+                checkName(label, "places");
+                symbol->places[label] = Fields::checkedInteger(look, "places." + label, 1, symbol->lookCount);
+            }
+        }
+        symbol->className = f.string("className", "", kMaxName);
+        symbol->stepRate = f.number("stepRate", 0, 0, kMaxStepRate);
+        if (const json* list = f.list("instances", kMaxEntries)) {
+            symbol->instances.reserve(list->size());
+            for (std::size_t i = 0; i < list->size(); ++i)
+                symbol->instances.push_back(readInstance(Fields((*list)[i], indexed("instances", i)), symbol->lookCount));
+        }
+        m_symbols.emplace(name, std::move(symbol));
+    }
+
+    static InstanceDef readInstance(const Fields& f, int lookCount)
+    {
+        f.allow({"kind", "name", "ref", "text", "firstLook", "lastLook", "x", "y", "scaleX", "scaleY", "rotation", "alpha",
+                 "visible", "blend", "tint", "mask", "mouseEnabled", "mouseChildren", "handCursor", "cacheAsBitmap", "look"});
+        InstanceDef d;
+        d.kind = f.choice<InstanceDef::Kind>("kind", InstanceDef::Kind::Shape,
+                                             {{"symbol", InstanceDef::Kind::Symbol},
+                                              {"shape", InstanceDef::Kind::Shape},
+                                              {"text", InstanceDef::Kind::Text}});
+        d.name = f.string("name", "", kMaxName);
+        d.ref = f.string("ref", "", kMaxName);
+        if (d.kind == InstanceDef::Kind::Text) {
+            if (f.find("ref"))
+                fail(f.field("ref"), "a text instance refers to nothing");
+            if (const json* text = f.find("text"))
+                d.text = readText(Fields(*text, f.field("text")));
+        } else {
+            if (d.ref.empty())
+                fail(f.field("ref"), "missing: a symbol or shape instance must name what it shows");
+            if (f.find("text"))
+                fail(f.field("text"), "only a text instance has text");
+        }
+        // Integers are read over the widest range first so that the message can say which look
+        // is out of the symbol's looks.
+        d.firstLook = f.integer("firstLook", 1, -kMaxLooks, kMaxLooks);
+        d.lastLook = f.integer("lastLook", lookCount, -kMaxLooks, kMaxLooks);
+        if (d.firstLook < 1 || d.firstLook > lookCount)
+            fail(f.field("firstLook"), "look " + std::to_string(d.firstLook) + " is outside the symbol's looks 1.." + std::to_string(lookCount));
+        if (d.lastLook < 1 || d.lastLook > lookCount)
+            fail(f.field("lastLook"), "look " + std::to_string(d.lastLook) + " is outside the symbol's looks 1.." + std::to_string(lookCount));
+        if (d.firstLook > d.lastLook)
+            fail(f.field("firstLook"), "the span " + std::to_string(d.firstLook) + ".." + std::to_string(d.lastLook) + " ends before it begins");
+        d.x = f.number("x", 0, -kMaxCoordinate, kMaxCoordinate);
+        d.y = f.number("y", 0, -kMaxCoordinate, kMaxCoordinate);
+        d.scaleX = f.number("scaleX", 1, -kMaxScale, kMaxScale);
+        d.scaleY = f.number("scaleY", 1, -kMaxScale, kMaxScale);
+        d.rotation = f.number("rotation", 0, -kMaxRotation, kMaxRotation);
+        d.alpha = f.number("alpha", 1, 0, 1);
+        d.visible = f.boolean("visible", true);
+        d.blend = f.choice<BlendMode>("blend", BlendMode::Normal,
+                                      {{"normal", BlendMode::Normal}, {"overlay", BlendMode::Overlay}, {"hardLight", BlendMode::HardLight}});
+        d.tint = f.color("tint");
+        d.mask = f.string("mask", "", kMaxName);
+        d.mouseEnabled = f.boolean("mouseEnabled", true);
+        d.mouseChildren = f.boolean("mouseChildren", true);
+        d.handCursor = f.boolean("handCursor", false);
+        d.cacheAsBitmap = f.boolean("cacheAsBitmap", false);
+        d.look = f.integer("look", 1, -kMaxLooks, kMaxLooks);
+        return d;
+    }
+
+    static TextDef readText(const Fields& f)
+    {
+        f.allow({"text", "font", "size", "color", "alpha", "align", "width", "height", "multiline", "editable"});
+        TextDef t;
+        t.text = f.string("text", t.text, kMaxText);
+        t.font = f.string("font", t.font, kMaxName);
+        t.size = f.number("size", t.size, 0, kMaxTextSize);
+        if (t.size == 0)
+            fail(f.field("size"), "must be larger than 0");
+        t.color = f.colorWithAlpha(t.color);
+        t.align = f.choice<TextDef::Align>("align", t.align,
+                                           {{"left", TextDef::Align::Left}, {"center", TextDef::Align::Center}, {"right", TextDef::Align::Right}});
+        t.width = f.number("width", t.width, 0, kMaxTextBox);
+        t.height = f.number("height", t.height, 0, kMaxTextBox);
+        t.multiline = f.boolean("multiline", t.multiline);
+        t.editable = f.boolean("editable", t.editable);
+        return t;
+    }
+
+    // What needs the whole library: references, starting looks and masks.
+    void checkReferences(const SymbolDef& symbol)
+    {
+        m_context = symbol.name;
+        for (std::size_t i = 0; i < symbol.instances.size(); ++i) {
+            const InstanceDef& d = symbol.instances[i];
+            const std::string at = indexed("instances", i);
+            int looks = 1;
+            if (d.kind == InstanceDef::Kind::Symbol) {
+                auto it = m_symbols.find(d.ref);
+                if (it == m_symbols.end())
+                    fail(at + ".ref", "unknown symbol \"" + d.ref + "\"");
+                if (it->second->kind == SymbolDef::Kind::Clip)
+                    looks = it->second->lookCount;
+            } else if (d.kind == InstanceDef::Kind::Shape && !m_library.shapes.count(d.ref)) {
+                fail(at + ".ref", "unknown shape \"" + d.ref + "\"");
+            }
+            if (d.look < 1 || d.look > looks)
+                fail(at + ".look", "starting look " + std::to_string(d.look) + " is outside the instance's looks 1.." + std::to_string(looks));
+            if (!d.mask.empty())
+                checkMask(symbol, i, at);
+        }
+    }
+
+    static void checkMask(const SymbolDef& symbol, std::size_t index, const std::string& at)
+    {
+        const InstanceDef& d = symbol.instances[index];
+        const InstanceDef* mask = nullptr;
+        for (std::size_t j = 0; j < symbol.instances.size(); ++j) {
+            if (symbol.instances[j].name != d.mask)
+                continue;
+            if (j == index)
+                fail(at + ".mask", "an instance cannot mask itself");
+            if (mask)
+                fail(at + ".mask", "several siblings are named \"" + d.mask + "\"");
+            mask = &symbol.instances[j];
+        }
+        if (!mask)
+            fail(at + ".mask", "no sibling is named \"" + d.mask + "\"");
+        if (mask->firstLook > d.firstLook || mask->lastLook < d.lastLook)
+            fail(at + ".mask", "the mask \"" + d.mask + "\" is not on every look of the instance it masks");
+    }
+
+    // A symbol may not contain itself, directly or through others; nesting depth and the number
+    // of objects a symbol expands to are bounded so that instantiation stays cheap and shallow.
+    // Depth first without recursion, since the chain itself is what is being checked.
+    void checkNesting()
+    {
+        struct Measure {
+            int depth = 0;
+            long long objects = 0;
+            enum { Unvisited, Open, Done } state = Unvisited;
+        };
+        std::map<std::string, Measure> measures;
+        for (const auto& [root, unused] : m_symbols) {
+            (void)unused;
+            if (measures[root].state == Measure::Done)
+                continue;
+            std::vector<std::pair<const SymbolDef*, std::size_t>> stack{{m_symbols.at(root).get(), 0}};
+            measures[root].state = Measure::Open;
+            while (!stack.empty()) {
+                auto& [symbol, next] = stack.back();
+                m_context = symbol->name;
+                if (next < symbol->instances.size()) {
+                    const InstanceDef& d = symbol->instances[next++];
+                    if (d.kind != InstanceDef::Kind::Symbol)
+                        continue;
+                    Measure& child = measures[d.ref];
+                    if (child.state == Measure::Open)
+                        fail(indexed("instances", next - 1) + ".ref", "the symbol contains itself through \"" + d.ref + "\"");
+                    if (child.state == Measure::Unvisited) {
+                        child.state = Measure::Open;
+                        stack.emplace_back(m_symbols.at(d.ref).get(), 0);
+                    }
+                    continue;
+                }
+                Measure& m = measures[symbol->name];
+                for (const InstanceDef& d : symbol->instances) {
+                    m.objects += 1;
+                    if (d.kind == InstanceDef::Kind::Symbol) {
+                        const Measure& child = measures[d.ref];
+                        m.depth = std::max(m.depth, child.depth + 1);
+                        m.objects += child.objects;
+                    }
+                    if (m.objects > kMaxExpandedObjects)
+                        fail("instances", "the symbol expands to more than " + std::to_string(kMaxExpandedObjects) + " objects");
+                }
+                if (m.depth > kMaxNesting)
+                    fail("instances", "symbols are nested more than " + std::to_string(kMaxNesting) + " deep");
+                m.state = Measure::Done;
+                stack.pop_back();
+            }
+        }
+    }
+
+    ArtLibrary m_library;
+    std::map<std::string, std::shared_ptr<SymbolDef>> m_symbols;
+    std::string m_context;
+};
+
+} // namespace
+
+Loaded<const ArtLibrary> ArtReader::read(const json& root, const std::string& fileName)
+{
+    Reader reader(fileName);
+    try {
+        reader.read(root);
+    } catch (const Fault& fault) {
+        return {nullptr, ArtError{fileName, reader.context(), fault.field, fault.message}};
+    }
+    return {std::make_shared<const ArtLibrary>(reader.take()), std::nullopt};
+}
+
+} // namespace runtime
