@@ -41,6 +41,8 @@ std::string numberText(double v)
 {
     if (!std::isfinite(v))
         return "a number that is not finite";
+    if (v == std::floor(v) && std::abs(v) < 1e15)
+        return std::to_string(static_cast<long long>(v));
     return json(v).dump();
 }
 
@@ -65,7 +67,8 @@ public:
 
     void allow(std::initializer_list<const char*> keys) const
     {
-        for (const auto& [key, value] : m_value.items()) {
+        for (auto it = m_value.begin(); it != m_value.end(); ++it) {
+            const std::string& key = it.key();
             if (std::none_of(keys.begin(), keys.end(), [&key](const char* k) { return key == k; }))
                 fail(field(key), "unknown field");
         }
@@ -296,7 +299,7 @@ private:
         std::string error;
         std::optional<Path> path = parseSvgPath(data, &error);
         if (!path)
-            fail(f.field("path"), "bad path data: " + (error.empty() ? std::string("unreadable") : error));
+            fail(f.field("path"), error.empty() ? std::string("bad path data") : error);
         for (const PathCommand& c : path->commands)
             for (const Point& p : c.p)
                 if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::abs(p.x) > kMaxCoordinate || std::abs(p.y) > kMaxCoordinate)
