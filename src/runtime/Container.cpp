@@ -2,10 +2,17 @@
 
 #include "runtime/Diagnostics.h"
 #include "runtime/Stage.h"
+#include "runtime/TextField.h"
 
 #include <algorithm>
 
 namespace runtime {
+
+Container::~Container()
+{
+    for (const DisplayObjectPtr& c : m_children)
+        c->m_parent = nullptr;
+}
 
 DisplayObjectPtr Container::childAt(int index) const
 {
@@ -53,7 +60,7 @@ DisplayObjectPtr Container::find(const std::string& slashPath) const
             return nullptr;
         if (slash == std::string::npos)
             return found;
-        here = dynamic_cast<const Container*>(found.get());
+        here = asContainer(found.get());
         start = slash + 1;
     }
 }
@@ -150,9 +157,13 @@ void Container::setChildIndex(const DisplayObject* child, int index)
 
 Rect Container::localBounds() const
 {
+    if (m_boundsStamp == subtreeStamp())
+        return m_boundsCache;
     Rect r;
     for (const DisplayObjectPtr& c : m_children)
         r = r.united(c->boundsIn(this));
+    m_boundsCache = r;
+    m_boundsStamp = subtreeStamp();
     return r;
 }
 
@@ -204,7 +215,9 @@ DisplayObjectPtr Container::hitTarget(Point local)
         auto p = hittable(*child, local);
         if (!p)
             continue;
-        auto* container = dynamic_cast<Container*>(child.get());
+        Container* container = asContainer(child.get());
+        if (container && !container->localBounds().contains(*p))
+            continue;
         // A button is one target whatever its looks are made of, and so is a container that
         // keeps its children from the pointer.
         if (container && container->mouseChildren() && !container->isButton()) {
@@ -214,10 +227,13 @@ DisplayObjectPtr Container::hitTarget(Point local)
         }
         if (!child->hitTestLocal(*p))
             continue;
-        // Shapes and pictures are drawings, not targets: their container takes the hit, so a
-        // press on one drawing of a clip and a release on another still make a tap on the clip.
-        if (child->kind() == ObjectKind::Shape || child->kind() == ObjectKind::Picture)
-            return std::static_pointer_cast<DisplayObject>(shared_from_this());
+        // Drawings are not targets: their container takes the hit, so a press on one drawing of
+        // a clip and a release on another still make a tap on the clip. An editable text field
+        // is a target of its own, as it takes the focus.
+        bool drawing = child->kind() == ObjectKind::Shape || child->kind() == ObjectKind::Picture ||
+                       (child->kind() == ObjectKind::Text && !static_cast<const TextField&>(*child).editable());
+        if (drawing)
+            return shared_from_this();
         return child;
     }
     return nullptr;

@@ -12,6 +12,7 @@ namespace runtime {
 class Container : public DisplayObject {
 public:
     static std::shared_ptr<Container> create() { return std::shared_ptr<Container>(new Container()); }
+    ~Container() override; // children that live on elsewhere forget their parent
     ObjectKind kind() const override { return ObjectKind::Container; }
 
     int numChildren() const { return static_cast<int>(m_children.size()); }
@@ -41,7 +42,9 @@ public:
     bool hitTestLocal(Point local) const override;
 
     // The deepest object under `local` that takes taps, searched from the topmost child down;
-    // null when none. Skips what is hidden, at scale 0, a mask, or ignores the pointer.
+    // null when none. Skips what is hidden, at scale 0, a mask, or ignores the pointer. A button,
+    // and a container that keeps its children from the pointer, is hit as a whole; a drawing
+    // (shape, picture, text that is not editable) makes its container the target.
     DisplayObjectPtr hitTarget(Point local);
 
 protected:
@@ -51,8 +54,20 @@ protected:
 
 private:
     std::vector<DisplayObjectPtr> m_children;
+    // localBounds() is asked for on every hit test; it holds until something in the subtree changes.
+    mutable Rect m_boundsCache;
+    mutable std::uint64_t m_boundsStamp = 0;
 };
 
 using ContainerPtr = std::shared_ptr<Container>;
+
+// Every object of the container kinds is a Container (bound classes derive from Container or
+// Clip), so the kind tells without a dynamic cast.
+inline bool isContainerKind(ObjectKind k) { return k == ObjectKind::Container || k == ObjectKind::Clip || k == ObjectKind::Button; }
+inline Container* asContainer(DisplayObject* o) { return o && isContainerKind(o->kind()) ? static_cast<Container*>(o) : nullptr; }
+inline const Container* asContainer(const DisplayObject* o)
+{
+    return o && isContainerKind(o->kind()) ? static_cast<const Container*>(o) : nullptr;
+}
 
 } // namespace runtime

@@ -24,13 +24,13 @@ bool isEmptyWeak(const std::weak_ptr<const void>& w)
     return !w.owner_before(none) && !none.owner_before(w);
 }
 
-const Container* asContainer(const DisplayObject& o) { return dynamic_cast<const Container*>(&o); }
-
-// Bounds of an object's drawing mapped by m. A container maps each child's bounds by the child's
-// full transform, which stays tight when children are rotated inside a rotated parent.
+// Bounds of an object's drawing mapped by m. Under a rotation a container maps each child's
+// bounds by the child's full transform, which stays tight when children are rotated inside a
+// rotated parent; otherwise its own (cached) bounds map exactly.
 Rect boundsThrough(const DisplayObject& o, const Matrix& m)
 {
-    if (const Container* c = asContainer(o)) {
+    const Container* c = asContainer(&o);
+    if (c && (m.b != 0 || m.c != 0)) {
         Rect r;
         for (const DisplayObjectPtr& child : c->children())
             r = r.united(boundsThrough(*child, m * child->localMatrix()));
@@ -167,6 +167,36 @@ void DisplayObject::setMask(const std::shared_ptr<DisplayObject>& mask)
     markChanged();
 }
 
+namespace {
+std::uint64_t s_pointerFlagsGeneration = 0;
+} // namespace
+
+std::uint64_t DisplayObject::pointerFlagsGeneration() { return s_pointerFlagsGeneration; }
+
+void DisplayObject::setMouseEnabled(bool v)
+{
+    if (m_mouseEnabled != v) {
+        m_mouseEnabled = v;
+        ++s_pointerFlagsGeneration;
+    }
+}
+
+void DisplayObject::setMouseChildren(bool v)
+{
+    if (m_mouseChildren != v) {
+        m_mouseChildren = v;
+        ++s_pointerFlagsGeneration;
+    }
+}
+
+void DisplayObject::setHandCursor(bool v)
+{
+    if (m_handCursor != v) {
+        m_handCursor = v;
+        ++s_pointerFlagsGeneration;
+    }
+}
+
 void DisplayObject::setCacheAsBitmap(bool v)
 {
     if (m_cacheAsBitmap == v)
@@ -214,7 +244,12 @@ std::optional<Point> DisplayObject::globalToLocal(Point p) const
     return inv->apply(p);
 }
 
-Rect DisplayObject::boundsIn(const DisplayObject* space) const { return boundsThrough(*this, matrixTo(space)); }
+Rect DisplayObject::boundsIn(const DisplayObject* space) const
+{
+    if (space && space == m_parent) // a container adding up its children: the common case
+        return boundsThrough(*this, localMatrix());
+    return boundsThrough(*this, matrixTo(space));
+}
 
 double DisplayObject::width() const { return boundsThrough(*this, localMatrix()).width; }
 double DisplayObject::height() const { return boundsThrough(*this, localMatrix()).height; }
@@ -316,36 +351,59 @@ void DisplayObject::removeAllListeners()
 
 void DisplayObject::callListeners(Event& event)
 {
-    // A snapshot: handlers may add or remove listeners. One removed meanwhile does not run.
+    // Each listener runs from a strong reference of its own, taken before the first one runs:
+    // handlers may add or remove listeners, and one removed meanwhile does not run.
+    auto run = [&](const std::shared_ptr<Listener>& l) {
+        if (l->removed)
+            return;
+        if (l->hasLife && l->life.expired()) {
+            removeListener(l->type, l->key);
+            return;
+        }
+        l->handler(event);
+    };
+    std::size_t matches = 0;
+    const std::shared_ptr<Listener>* first = nullptr;
+    for (const auto& l : m_listeners) {
+        if (l->type == event.type) {
+            if (!first)
+                first = &l;
+            ++matches;
+        }
+    }
+    if (matches == 1) { // the usual case, without a list
+        std::shared_ptr<Listener> only = *first;
+        run(only);
+        return;
+    }
     std::vector<std::shared_ptr<Listener>> snapshot;
+    snapshot.reserve(matches);
     for (const auto& l : m_listeners)
         if (l->type == event.type)
             snapshot.push_back(l);
-    for (const auto& l : snapshot) {
-        if (l->removed)
-            continue;
-        if (l->hasLife && l->life.expired()) {
-            removeListener(l->type, l->key);
-            continue;
-        }
-        Handler handler = l->handler; // the listener may be replaced while it runs
-        handler(event);
-    }
+    for (const auto& l : snapshot)
+        run(l);
 }
 
 void DisplayObject::dispatchEvent(Event& event)
 {
+    event.target = this;
+    event.propagationStopped = false;
     // Strong references to everything on the way, taken before any handler runs, so a handler
     // may remove this object or any of its ancestors from the tree.
+    auto self = weak_from_this().lock();
+    if (!event.bubbles || !m_parent) {
+        event.currentTarget = this;
+        callListeners(event);
+        return;
+    }
     std::vector<std::shared_ptr<DisplayObject>> keep;
     std::vector<DisplayObject*> route;
-    for (DisplayObject* o = this; o; o = event.bubbles ? o->m_parent : nullptr) {
+    for (DisplayObject* o = this; o; o = o->m_parent) {
         if (auto strong = o->weak_from_this().lock())
             keep.push_back(std::move(strong));
         route.push_back(o);
     }
-    event.target = this;
-    event.propagationStopped = false;
     for (DisplayObject* o : route) {
         event.currentTarget = o;
         o->callListeners(event);
@@ -365,7 +423,7 @@ void DisplayObject::notifyStageChanged(Stage* oldStage, Stage* newStage)
         onAddedToStage();
         dispatchEvent(events::AddedToStage);
     }
-    if (const Container* c = asContainer(*this)) {
+    if (const Container* c = asContainer(this)) {
         std::vector<DisplayObjectPtr> children = c->children();
         for (const DisplayObjectPtr& child : children)
             if (child->m_parent == this)

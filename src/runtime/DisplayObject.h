@@ -67,11 +67,11 @@ public:
 
     // Pointer flags. An object that takes no pointer input lets taps pass, children included.
     bool mouseEnabled() const { return m_mouseEnabled; }
-    void setMouseEnabled(bool v) { m_mouseEnabled = v; }
+    void setMouseEnabled(bool v);
     bool mouseChildren() const { return m_mouseChildren; }
-    void setMouseChildren(bool v) { m_mouseChildren = v; }
+    void setMouseChildren(bool v);
     bool handCursor() const { return m_handCursor; }
-    void setHandCursor(bool v) { m_handCursor = v; }
+    void setHandCursor(bool v);
 
     // Bitmap caching: the render layer keeps this subtree as a bitmap until it changes.
     bool cacheAsBitmap() const { return m_cacheAsBitmap; }
@@ -138,6 +138,9 @@ private:
     void markPlacementChanged();      // bumps the ancestors' subtree stamps and asks for a redraw
     void markSubtreeChanged();        // bumps this object's and its ancestors' subtree stamps
     void setSize(double target, bool horizontal);
+    // Bumped whenever any object's pointer flags change; they change no drawing, so the stamps
+    // do not show it, but what lies under the pointer may change.
+    static std::uint64_t pointerFlagsGeneration();
 
     struct Listener {
         std::string type;

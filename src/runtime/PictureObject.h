@@ -6,7 +6,8 @@
 namespace runtime {
 
 // Shows a picture, smoothed or not, with its top-left corner at the object's origin, one pixel
-// per own unit (scale the object to show it larger or smaller).
+// per own unit (scale the object to show it larger or smaller). Like a shape, it is a drawing: a
+// hit on it goes to its container.
 class PictureObject : public DisplayObject {
 public:
     static std::shared_ptr<PictureObject> create(std::shared_ptr<const Bitmap> bitmap, bool smoothing = true);

@@ -5,7 +5,8 @@
 
 namespace runtime {
 
-// A plain vector drawing; its geometry is shared and immutable.
+// A plain vector drawing; its geometry is shared and immutable. A drawing is never the target of
+// a pointer event: a hit on it goes to its container.
 class Shape : public DisplayObject {
 public:
     static std::shared_ptr<Shape> create(std::shared_ptr<const VectorGeometry> geometry);

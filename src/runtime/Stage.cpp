@@ -35,6 +35,19 @@ struct Stage::Impl {
     std::weak_ptr<DisplayObject> pressTarget;
     std::weak_ptr<DisplayObject> pressedButton;
     std::weak_ptr<DisplayObject> hoverButton;
+    // The object under the pointer, as last found, and the tree's stamp and pointer it was
+    // found for: a still pointer over a still tree needs no new hit test.
+    std::weak_ptr<DisplayObject> under;
+    std::uint64_t underStamp = 0, underFlags = 0;
+    Point underPoint;
+    bool underKnown = false;
+    bool pointerSeen = false; // no pointer event yet: nothing hovers, so steps need not look
+
+    bool underIsFresh(const Stage& stage) const
+    {
+        return underKnown && underStamp == stage.root()->subtreeStamp() && underFlags == DisplayObject::pointerFlagsGeneration() &&
+               underPoint == stage.pointer();
+    }
 
     // The clock of a subtree that takes its display steps at its own rate. It counts from the
     // stage step before the one it was first seen on (it joined the tree in between), so over
@@ -73,7 +86,7 @@ struct Stage::Impl {
             steps = dueSteps(o, now, previousStep);
         if (steps > 0 && o.hasListeners(events::Step))
             out.push_back({o.shared_from_this(), steps});
-        if (auto* c = dynamic_cast<Container*>(&o))
+        if (auto* c = asContainer(&o))
             for (const DisplayObjectPtr& child : c->children())
                 collectSteps(*child, steps, now, previousStep, out);
     }
@@ -85,7 +98,7 @@ void collectListeners(DisplayObject& o, const std::string& type, std::vector<Dis
 {
     if (o.hasListeners(type))
         out.push_back(o.shared_from_this());
-    if (auto* c = dynamic_cast<Container*>(&o))
+    if (auto* c = asContainer(&o))
         for (const DisplayObjectPtr& child : c->children())
             collectListeners(*child, type, out);
 }
@@ -166,7 +179,8 @@ void Stage::step()
         }
     }
     // The tree may have moved under a pointer that stood still.
-    updatePointerState();
+    if (m_impl->pointerSeen && !m_impl->underIsFresh(*this))
+        updatePointerState();
 }
 
 void Stage::broadcast(Event& event)
@@ -204,11 +218,24 @@ DisplayObjectPtr Stage::hit(Point p) const
     return m_root->hitTarget(inv->apply(p));
 }
 
-DisplayObjectPtr Stage::objectUnderPointer() const { return hit(m_pointer); }
+DisplayObjectPtr Stage::objectUnderPointer() const
+{
+    Impl& impl = *m_impl;
+    if (impl.underIsFresh(*this))
+        return impl.under.lock();
+    DisplayObjectPtr under = hit(m_pointer);
+    impl.under = under;
+    impl.underStamp = m_root->subtreeStamp();
+    impl.underFlags = DisplayObject::pointerFlagsGeneration();
+    impl.underPoint = m_pointer;
+    impl.underKnown = true;
+    return under;
+}
 
 void Stage::updatePointerState()
 {
-    DisplayObjectPtr under = hit(m_pointer);
+    m_impl->pointerSeen = true;
+    DisplayObjectPtr under = objectUnderPointer();
     Button* hover = nearestButton(under.get());
     auto pressed = m_impl->pressedButton.lock();
     auto previous = m_impl->hoverButton.lock();
@@ -284,7 +311,7 @@ void Stage::cancelTap()
 
 bool Stage::handCursor() const
 {
-    DisplayObjectPtr under = hit(m_pointer);
+    DisplayObjectPtr under = objectUnderPointer();
     for (const DisplayObject* o = under.get(); o; o = o->parent())
         if (o->handCursor())
             return true;

@@ -8,6 +8,7 @@ namespace runtime {
 // Single-line or multi-line text in a box. An editable field takes keyboard input while it has
 // the stage's focus and shows a caret at the end of its text. Drawn by the render layer from a
 // font at run time; text that never changes is turned into shapes by the art generator instead.
+// Only an editable field is a pointer target; a hit on any other goes to its container.
 class TextField : public DisplayObject {
 public:
     static std::shared_ptr<TextField> create(TextDef def = {});

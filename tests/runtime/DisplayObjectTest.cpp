@@ -190,4 +190,10 @@ TEST(ContainerChildren, OrderLookupAndReparenting)
     EXPECT_EQ(other->childAt(0), a);
     EXPECT_EQ(a->parent(), other.get());
     EXPECT_EQ(c->indexOf(a.get()), -1);
+
+    // A child that outlives its container forgets it.
+    auto survivor = c->childAt(0);
+    c.reset();
+    EXPECT_EQ(survivor->parent(), nullptr);
+    EXPECT_EQ(survivor->path(), "b");
 }

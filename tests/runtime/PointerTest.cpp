@@ -84,6 +84,14 @@ TEST(PointerHits, TapGoesToTheDeepestObjectThatTakesIt)
              s.cover->addChild(Shape::create(VectorGeometry::rectangle(Rect::fromEdges(0, 0, 50, 50), clear)));
          },
          {110, 110}, "cover"},
+        {"a text that is not editable is a drawing of its container",
+         [](Scene& s) {
+             TextDef def;
+             def.width = 50;
+             def.height = 50;
+             s.button->addChild(TextField::create(def));
+         },
+         {110, 110}, "button"},
         {"coordinates are made local at each level",
          [](Scene& s) {
              s.panel->setScale(2);

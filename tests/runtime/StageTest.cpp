@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace runtime;
 using testing_shapes::box;
 using testing_shapes::container;
@@ -207,4 +209,25 @@ TEST(StageScreen, ChangesAskForARedrawAndStampTheirAncestors)
     auto off = box(1, 1);
     off->setX(3);
     EXPECT_FALSE(stage.needsRedraw());
+}
+
+TEST(StageClock, EachStepRunsDelayedCallsThenTweensThenStepListeners)
+{
+    Stage stage(60);
+    auto mover = box(10, 10);
+    stage.root()->addChild(mover);
+    std::vector<std::string> log;
+    stage.root()->addListener(events::Step, HandlerKey{nullptr, "log"}, [&](Event&) { log.push_back("step " + std::to_string(stage.stepCount())); });
+    stage.scheduler().delayedCall(2.0 / 60, [&] { log.push_back("delay " + std::to_string(stage.stepCount())); });
+    TweenOptions options;
+    options.onComplete = [&] { log.push_back("tween " + std::to_string(stage.stepCount())); };
+    stage.scheduler().tween(mover, 1.0 / 60, TweenTo{.x = 100}, options);
+    stage.advance(3.0 / 60);
+    ASSERT_GE(log.size(), 5u);
+    // Within the one step where both fall due, the delayed call and the tween's end come first.
+    auto pos = [&](const std::string& entry) { return std::find(log.begin(), log.end(), entry) - log.begin(); };
+    EXPECT_LT(pos("delay 2"), pos("step 2"));
+    std::string tweenEntry = *std::find_if(log.begin(), log.end(), [](const std::string& e) { return e.starts_with("tween"); });
+    EXPECT_LT(pos(tweenEntry), pos("step " + tweenEntry.substr(6)));
+    EXPECT_EQ(mover->x(), 100);
 }
