@@ -17,11 +17,11 @@ TEST(HeadlessPlatform, NotificationsComeOncePerChange)
 
     headless.screen.resize(800, 600); // no change
     headless.screen.resize(960, 540);
-    headless.activity.comeToForeground(); // active already
-    headless.activity.goToBackground();
-    headless.activity.goToBackground();
+    headless.activity.enterForeground(); // active already
+    headless.activity.enterBackground();
+    headless.activity.enterBackground();
     EXPECT_FALSE(p.activity.isActive());
-    headless.activity.comeToForeground();
+    headless.activity.enterForeground();
     EXPECT_EQ(heard, (std::vector<std::string>{"960x540", "background", "foreground"}));
     EXPECT_EQ(p.screen.width(), 960);
 

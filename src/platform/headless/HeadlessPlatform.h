@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/ActivityState.h"
+#include "platform/FixedApplicationInfo.h"
+#include "platform/FixedDeviceInfo.h"
 #include "platform/Platform.h"
-#include "platform/headless/HeadlessActivity.h"
-#include "platform/headless/HeadlessApplicationInfo.h"
-#include "platform/headless/HeadlessDevice.h"
-#include "platform/headless/HeadlessScreen.h"
+#include "platform/SizedScreen.h"
 #include "platform/headless/ManualClock.h"
 #include "platform/headless/RecordedAlerts.h"
 #include "platform/headless/RecordedAnalytics.h"
@@ -19,14 +19,14 @@ namespace platform {
 // and records what it was asked. Its members are public so a test can script and read them.
 struct HeadlessPlatform {
     ManualClock clock;
-    HeadlessScreen screen;
+    SizedScreen screen;
     RecordedMusic music;
-    HeadlessActivity activity;
+    ActivityState activity;
     TemporaryFiles files;
     RecordedAlerts alerts;
     RecordedBrowser browser;
-    HeadlessDevice device;
-    HeadlessApplicationInfo application;
+    FixedDeviceInfo device;
+    FixedApplicationInfo application;
     ScriptedSharingClient sharing;
     RecordedAnalytics analytics;
 

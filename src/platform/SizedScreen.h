@@ -4,10 +4,10 @@
 
 namespace platform {
 
-// A screen of a size the test chooses.
-class HeadlessScreen : public Screen {
+// A screen whose size the backend (or a test) reports.
+class SizedScreen : public Screen {
 public:
-    HeadlessScreen(int width = 800, int height = 600) : m_width(width), m_height(height) {}
+    SizedScreen(int width = 800, int height = 600) : m_width(width), m_height(height) {}
 
     int width() const override { return m_width; }
     int height() const override { return m_height; }

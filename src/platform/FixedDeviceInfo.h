@@ -4,10 +4,10 @@
 
 namespace platform {
 
-// A device whose manufacturer text the test sets.
-class HeadlessDevice : public DeviceInfo {
+// A device whose manufacturer text is a setting.
+class FixedDeviceInfo : public DeviceInfo {
 public:
-    explicit HeadlessDevice(std::string manufacturer = "Linux") : m_manufacturer(std::move(manufacturer)) {}
+    explicit FixedDeviceInfo(std::string manufacturer = "Linux") : m_manufacturer(std::move(manufacturer)) {}
     std::string manufacturer() const override { return m_manufacturer; }
     void setManufacturer(std::string manufacturer) { m_manufacturer = std::move(manufacturer); }
 

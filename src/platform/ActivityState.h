@@ -4,19 +4,20 @@
 
 namespace platform {
 
-// The application's activity as the test moves it.
-class HeadlessActivity : public AppActivity {
+// Activity as a backend (or a test) reports it. Reports that change nothing notify nothing, so a
+// window that is first minimised and then hidden goes to the background once.
+class ActivityState : public AppActivity {
 public:
     bool isActive() const override { return m_active; }
 
-    void goToBackground()
+    void enterBackground()
     {
         if (!m_active)
             return;
         m_active = false;
         deactivated().notify();
     }
-    void comeToForeground()
+    void enterForeground()
     {
         if (m_active)
             return;

@@ -4,10 +4,10 @@
 
 namespace platform {
 
-// An application whose own address the test sets.
-class HeadlessApplicationInfo : public ApplicationInfo {
+// An application whose own address is a setting.
+class FixedApplicationInfo : public ApplicationInfo {
 public:
-    explicit HeadlessApplicationInfo(std::string address = "https://games.example.com/girlgames/main")
+    explicit FixedApplicationInfo(std::string address = "https://games.example.com/girlgames/main")
         : m_address(std::move(address))
     {
     }
