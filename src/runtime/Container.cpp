@@ -31,6 +31,9 @@ int Container::indexOf(const DisplayObject* child) const
 
 DisplayObjectPtr Container::child(const std::string& name) const
 {
+    // Unnamed art (most shapes) is never found by name.
+    if (name.empty())
+        return nullptr;
     for (const DisplayObjectPtr& c : m_children)
         if (c->name() == name)
             return c;
@@ -83,6 +86,12 @@ void Container::insertChildAt(const DisplayObjectPtr& childRef, int index)
     for (const DisplayObject* o = this; o; o = o->parent()) {
         if (o == child.get()) {
             diagnostic("cannot add " + child->path() + " inside itself");
+            return;
+        }
+    }
+    for (Stage* s = Stage::current(); s; s = s->m_previous) {
+        if (s->root() == child) {
+            diagnostic("a stage's root cannot be put inside " + path());
             return;
         }
     }
@@ -175,8 +184,15 @@ bool maskCovers(const DisplayObject& child, Point childLocal)
     auto mask = child.mask();
     if (!mask)
         return true;
+    // A mask set by code on an object inside it would test itself without end.
+    static int depth = 0;
+    if (depth > 16)
+        return false;
     auto inMask = mask->globalToLocal(child.localToGlobal(childLocal));
-    return inMask && mask->hitTestLocal(*inMask);
+    ++depth;
+    bool covered = inMask && mask->hitTestLocal(*inMask);
+    --depth;
+    return covered;
 }
 
 // Hidden objects, masks and objects at scale 0 take no part in any hit; the point comes back in

@@ -415,14 +415,22 @@ void DisplayObject::dispatchEvent(Event& event)
 void DisplayObject::notifyStageChanged(Stage* oldStage, Stage* newStage)
 {
     auto keep = weak_from_this().lock();
-    if (oldStage) {
+    // Each object hears that it left only after it heard that it arrived, even when a handler
+    // moves things while the news goes down the tree.
+    if (oldStage && m_shown) {
+        m_shown = false;
         onRemovedFromStage();
         dispatchEvent(events::RemovedFromStage);
     }
-    if (newStage) {
+    if (newStage && !m_shown && stage() == newStage) {
+        m_shown = true;
         onAddedToStage();
         dispatchEvent(events::AddedToStage);
     }
+    // A handler that took this object off the stage, or put it back, has sent it elsewhere: its
+    // children hear of where it went from that move instead.
+    if (stage() != newStage)
+        return;
     if (const Container* c = asContainer(this)) {
         std::vector<DisplayObjectPtr> children = c->children();
         for (const DisplayObjectPtr& child : children)

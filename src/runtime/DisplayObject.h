@@ -160,6 +160,7 @@ private:
     std::weak_ptr<DisplayObject> m_mask;
     int m_maskedCount = 0;
     bool m_mouseEnabled = true, m_mouseChildren = true, m_handCursor = false, m_cacheAsBitmap = false;
+    bool m_shown = false; // told it is on a stage, and not yet told it left
     double m_stepRate = 0;
     std::vector<std::shared_ptr<Listener>> m_listeners;
     std::uint64_t m_contentStamp = 0, m_subtreeStamp = 0;

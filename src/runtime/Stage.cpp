@@ -85,7 +85,8 @@ struct Stage::Impl {
         if (o.stepRate() > 0)
             steps = dueSteps(o, now, previousStep);
         if (steps > 0 && o.hasListeners(events::Step))
-            out.push_back({o.shared_from_this(), steps});
+            if (auto strong = o.weak_from_this().lock())
+                out.push_back({std::move(strong), steps});
         if (auto* c = asContainer(&o))
             for (const DisplayObjectPtr& child : c->children())
                 collectSteps(*child, steps, now, previousStep, out);
@@ -97,7 +98,8 @@ namespace {
 void collectListeners(DisplayObject& o, const std::string& type, std::vector<DisplayObjectPtr>& out)
 {
     if (o.hasListeners(type))
-        out.push_back(o.shared_from_this());
+        if (auto strong = o.weak_from_this().lock())
+            out.push_back(std::move(strong));
     if (auto* c = asContainer(&o))
         for (const DisplayObjectPtr& child : c->children())
             collectListeners(*child, type, out);

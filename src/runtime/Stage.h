@@ -65,7 +65,8 @@ public:
     void clearRedraw() { m_needsRedraw = false; }
 
 private:
-    friend class DisplayObject; // finds the stage showing a tree through the chain of live stages
+    friend class DisplayObject; // find the stage showing a tree through the chain of live stages
+    friend class Container;
     struct Impl;
     void step();
     void broadcast(Event& event);

@@ -162,6 +162,9 @@ TEST(ContainerChildren, OrderLookupAndReparenting)
     EXPECT_EQ(c->childAt(3), nullptr);
     EXPECT_EQ(c->child("b"), d) << "the first (back-most) child of a name";
     EXPECT_EQ(c->child("zz"), nullptr);
+    c->addChild(box(1, 1));
+    EXPECT_EQ(c->child(""), nullptr) << "unnamed art is not found by name";
+    c->removeChildAt(3);
     c->setChildIndex(d.get(), 99);
     EXPECT_EQ(c->indexOf(d.get()), 2);
 

@@ -181,6 +181,13 @@ TEST(StageScreen, EnteringAndLeavingTheStage)
     other->removeChild(outer.get());
     EXPECT_EQ(log, (std::vector<std::string>{"hook removed outer", "removed outer", "hook removed inner", "removed inner"}));
     EXPECT_EQ(inner->stage(), nullptr);
+
+    // A screen that leaves again as it arrives: its children never hear they were shown.
+    log.clear();
+    outer->addListener(events::AddedToStage, HandlerKey{nullptr, "leave"}, [&](Event&) { stage.root()->removeChild(outer.get()); });
+    stage.root()->addChild(outer);
+    EXPECT_EQ(log, (std::vector<std::string>{"hook added outer", "added outer", "hook removed outer", "removed outer"}));
+    EXPECT_EQ(inner->stage(), nullptr);
 }
 
 TEST(StageScreen, ChangesAskForARedrawAndStampTheirAncestors)
