@@ -41,7 +41,7 @@ std::shared_ptr<const SymbolDef> ArtLibrary::symbol(const std::string& name) con
 Loaded<const ArtLibrary> loadArtJson(const std::string& text, const std::string& fileName)
 {
     std::string error;
-    std::optional<nlohmann::json> root = ArtDocument::parseJson(text, &error);
+    std::optional<ArtDocument> root = ArtDocument::parseJson(text, &error);
     if (!root)
         return unreadable(fileName, "malformed JSON: " + error);
     return ArtReader::read(*root, fileName);
@@ -50,7 +50,7 @@ Loaded<const ArtLibrary> loadArtJson(const std::string& text, const std::string&
 Loaded<const ArtLibrary> loadArtCbor(const std::vector<std::uint8_t>& bytes, const std::string& fileName)
 {
     std::string error;
-    std::optional<nlohmann::json> root = ArtDocument::parseCbor(bytes, &error);
+    std::optional<ArtDocument> root = ArtDocument::parseCbor(bytes, &error);
     if (!root)
         return unreadable(fileName, "malformed CBOR: " + error);
     return ArtReader::read(*root, fileName);

@@ -1,6 +1,8 @@
 #include "runtime/ArtReader.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -8,8 +10,6 @@
 namespace runtime {
 
 namespace {
-
-using nlohmann::json;
 
 // The limits of docs/art-format.md. They are far above anything the art generator writes and
 // keep a damaged or hostile file from asking for absurd amounts of memory or time.
@@ -37,85 +37,140 @@ struct Fault {
 
 [[noreturn]] void fail(std::string field, std::string message) { throw Fault{std::move(field), std::move(message)}; }
 
+using Value = ArtDocument::Value;
+using Type = ArtDocument::Type;
+
 std::string numberText(double v)
 {
     if (!std::isfinite(v))
         return "a number that is not finite";
     if (v == std::floor(v) && std::abs(v) < 1e15)
         return std::to_string(static_cast<long long>(v));
-    return json(v).dump();
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, v).ptr);
 }
 
-std::string typeName(const json& v)
+// Names a field for an error; the text is only built when there is one.
+struct FieldName {
+    const std::string& at;
+    std::string_view key;
+    int index = -1; // an element of an array field
+
+    std::string str() const
+    {
+        std::string out = at;
+        if (!key.empty()) {
+            if (!out.empty())
+                out += '.';
+            out += key;
+        }
+        if (index >= 0)
+            out += "[" + std::to_string(index) + "]";
+        return out;
+    }
+};
+
+double checkedNumber(const Value& v, const FieldName& name, double min, double max)
 {
-    if (v.is_number())
-        return "a number";
-    return std::string(v.is_string() ? "a " : "an ") + v.type_name();
+    if (!v.isNumber())
+        fail(name.str(), std::string("must be a number, not ") + v.typeName());
+    const double d = v.number();
+    if (!std::isfinite(d))
+        fail(name.str(), "must be a finite number");
+    if (d < min || d > max)
+        fail(name.str(), "must be between " + numberText(min) + " and " + numberText(max) + ", not " + numberText(d));
+    return d;
 }
 
-// One JSON object of the file, with the path of fields that leads to it.
+int checkedInteger(const Value& v, const FieldName& name, int min, int max)
+{
+    const double d = checkedNumber(v, name, min, max);
+    if (d != std::floor(d))
+        fail(name.str(), "must be a whole number, not " + numberText(d));
+    return static_cast<int>(d);
+}
+
+std::string_view checkedString(const Value& v, const FieldName& name, std::size_t maxLength)
+{
+    if (!v.isString())
+        fail(name.str(), std::string("must be a string, not ") + v.typeName());
+    if (v.string().size() > maxLength)
+        fail(name.str(), "is longer than " + std::to_string(maxLength) + " characters");
+    return v.string();
+}
+
+// One object of the file, with the path of fields that leads to it.
 class Fields {
 public:
-    Fields(const json& value, std::string at) : m_value(value), m_at(std::move(at))
+    Fields(const Value& value, std::string at) : m_value(value), m_at(std::move(at))
     {
-        if (!value.is_object())
-            fail(m_at, "must be an object, not " + typeName(value));
+        if (!value.isObject())
+            fail(m_at, std::string("must be an object, not ") + value.typeName());
     }
 
-    const std::string& at() const { return m_at; }
-    std::string field(const std::string& key) const { return m_at.empty() ? key : m_at + "." + key; }
+    std::string field(std::string_view key) const { return FieldName{m_at, key}.str(); }
 
-    void allow(std::initializer_list<const char*> keys) const
+    // Refuses keys the format does not have here, and keys given twice, and remembers the
+    // members found, so that reading a field needs no search through the document.
+    void allow(std::initializer_list<std::string_view> keys)
     {
-        for (auto it = m_value.begin(); it != m_value.end(); ++it) {
-            const std::string& key = it.key();
-            if (std::none_of(keys.begin(), keys.end(), [&key](const char* k) { return key == k; }))
+        m_count = 0;
+        m_allowed = true;
+        for (Value v = m_value.first(); v; v = v.next()) {
+            const std::string_view key = v.key();
+            if (std::find(keys.begin(), keys.end(), key) == keys.end())
                 fail(field(key), "unknown field");
+            for (std::size_t i = 0; i < m_count; ++i)
+                if (m_present[i].key() == key)
+                    fail(field(key), "given twice");
+            m_present[m_count++] = v;
         }
     }
 
-    const json* find(const char* key) const
+    Value find(std::string_view key) const
     {
-        auto it = m_value.find(key);
-        return it == m_value.end() ? nullptr : &*it;
+        if (!m_allowed)
+            return m_value.member(key);
+        for (std::size_t i = 0; i < m_count; ++i)
+            if (m_present[i].key() == key)
+                return m_present[i];
+        return {};
     }
 
-    double number(const char* key, double fallback, double min, double max) const
+    double number(std::string_view key, double fallback, double min, double max) const
     {
-        const json* v = find(key);
-        return v ? checkedNumber(*v, field(key), min, max) : fallback;
+        const Value v = find(key);
+        return v ? checkedNumber(v, {m_at, key}, min, max) : fallback;
     }
 
-    int integer(const char* key, int fallback, int min, int max) const
+    int integer(std::string_view key, int fallback, int min, int max) const
     {
-        const json* v = find(key);
+        const Value v = find(key);
+        return v ? checkedInteger(v, {m_at, key}, min, max) : fallback;
+    }
+
+    bool boolean(std::string_view key, bool fallback) const
+    {
+        const Value v = find(key);
         if (!v)
             return fallback;
-        return checkedInteger(*v, field(key), min, max);
+        if (!v.isBoolean())
+            fail(field(key), std::string("must be true or false, not ") + v.typeName());
+        return v.boolean();
     }
 
-    bool boolean(const char* key, bool fallback) const
+    std::string string(std::string_view key, const std::string& fallback, std::size_t maxLength) const
     {
-        const json* v = find(key);
+        const Value v = find(key);
+        return v ? std::string(checkedString(v, {m_at, key}, maxLength)) : fallback;
+    }
+
+    template <class E> E choice(std::string_view key, E fallback, std::initializer_list<std::pair<const char*, E>> names) const
+    {
+        const Value v = find(key);
         if (!v)
             return fallback;
-        if (!v->is_boolean())
-            fail(field(key), "must be true or false, not " + typeName(*v));
-        return v->get<bool>();
-    }
-
-    std::string string(const char* key, const std::string& fallback, std::size_t maxLength) const
-    {
-        const json* v = find(key);
-        return v ? checkedString(*v, field(key), maxLength) : fallback;
-    }
-
-    template <class E> E choice(const char* key, E fallback, std::initializer_list<std::pair<const char*, E>> names) const
-    {
-        const json* v = find(key);
-        if (!v)
-            return fallback;
-        const std::string word = checkedString(*v, field(key), kMaxName);
+        const std::string_view word = checkedString(v, {m_at, key}, kMaxName);
         std::string known;
         for (const auto& [name, value] : names) {
             if (word == name)
@@ -123,15 +178,15 @@ public:
             known += known.empty() ? "" : ", ";
             known += name;
         }
-        fail(field(key), "unknown value \"" + word + "\" (expected one of " + known + ")");
+        fail(field(key), "unknown value \"" + std::string(word) + "\" (expected one of " + known + ")");
     }
 
-    std::optional<Rgb> color(const char* key) const
+    std::optional<Rgb> color(std::string_view key) const
     {
-        const json* v = find(key);
+        const Value v = find(key);
         if (!v)
             return std::nullopt;
-        const std::string text = checkedString(*v, field(key), kMaxName);
+        const std::string_view text = checkedString(v, {m_at, key}, kMaxName);
         const auto hex = [](char c) -> int {
             if (c >= '0' && c <= '9')
                 return c - '0';
@@ -145,7 +200,7 @@ public:
         for (std::size_t i = 1; ok && i < 7; ++i)
             ok = hex(text[i]) >= 0;
         if (!ok)
-            fail(field(key), "must be a colour \"#rrggbb\", not \"" + text + "\"");
+            fail(field(key), "must be a colour \"#rrggbb\", not \"" + std::string(text) + "\"");
         const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(hex(text[i]) * 16 + hex(text[i + 1])); };
         return Rgb{byte(1), byte(3), byte(5)};
     }
@@ -162,79 +217,43 @@ public:
         return c;
     }
 
-    Point point(const char* key, Point fallback) const
+    Point point(std::string_view key, Point fallback) const
     {
-        const json* v = find(key);
+        const Value v = find(key);
         if (!v)
             return fallback;
-        if (!v->is_array() || v->size() != 2)
+        if (!v.isArray() || v.size() != 2)
             fail(field(key), "must be a point [x, y]");
-        return {checkedNumber((*v)[0], field(key) + "[0]", -kMaxCoordinate, kMaxCoordinate),
-                checkedNumber((*v)[1], field(key) + "[1]", -kMaxCoordinate, kMaxCoordinate)};
+        return {checkedNumber(v.first(), {m_at, key, 0}, -kMaxCoordinate, kMaxCoordinate),
+                checkedNumber(v.first().next(), {m_at, key, 1}, -kMaxCoordinate, kMaxCoordinate)};
     }
 
-    const json* list(const char* key, std::size_t maxSize) const
+    // An array or object of at most maxSize entries, or absent.
+    Value collection(std::string_view key, Type type, std::size_t maxSize) const
     {
-        const json* v = find(key);
+        const Value v = find(key);
         if (!v)
-            return nullptr;
-        if (!v->is_array())
-            fail(field(key), "must be an array, not " + typeName(*v));
-        if (v->size() > maxSize)
-            fail(field(key), "has " + std::to_string(v->size()) + " entries, more than " + std::to_string(maxSize));
+            return {};
+        if (v.type() != type)
+            fail(field(key), std::string("must be ") + (type == Type::Array ? "an array" : "an object") + ", not " + v.typeName());
+        if (v.size() > maxSize)
+            fail(field(key), "has " + std::to_string(v.size()) + " entries, more than " + std::to_string(maxSize));
         return v;
-    }
-
-    const json* map(const char* key, std::size_t maxSize) const
-    {
-        const json* v = find(key);
-        if (!v)
-            return nullptr;
-        if (!v->is_object())
-            fail(field(key), "must be an object, not " + typeName(*v));
-        if (v->size() > maxSize)
-            fail(field(key), "has " + std::to_string(v->size()) + " entries, more than " + std::to_string(maxSize));
-        return v;
-    }
-
-    static double checkedNumber(const json& v, const std::string& field, double min, double max)
-    {
-        if (!v.is_number())
-            fail(field, "must be a number, not " + typeName(v));
-        const double d = v.get<double>();
-        if (!std::isfinite(d))
-            fail(field, "must be a finite number");
-        if (d < min || d > max)
-            fail(field, "must be between " + numberText(min) + " and " + numberText(max) + ", not " + numberText(d));
-        return d;
-    }
-
-    static int checkedInteger(const json& v, const std::string& field, int min, int max)
-    {
-        const double d = checkedNumber(v, field, min, max);
-        if (d != std::floor(d))
-            fail(field, "must be a whole number, not " + numberText(d));
-        return static_cast<int>(d);
-    }
-
-    static std::string checkedString(const json& v, const std::string& field, std::size_t maxLength)
-    {
-        if (!v.is_string())
-            fail(field, "must be a string, not " + typeName(v));
-        const std::string& s = v.get_ref<const std::string&>();
-        if (s.size() > maxLength)
-            fail(field, "is longer than " + std::to_string(maxLength) + " characters");
-        return s;
     }
 
 private:
-    const json& m_value;
+    static constexpr std::size_t kMaxKeys = 24; // more than any object of the format has
+
+    Value m_value;
     std::string m_at;
+    std::array<Value, kMaxKeys> m_present;
+    std::size_t m_count = 0;
+    bool m_allowed = false;
 };
 
 std::string indexed(const std::string& field, std::size_t i) { return field + "[" + std::to_string(i) + "]"; }
 
-void checkName(const std::string& name, const std::string& field)
+void checkName(std::string_view name, const std::string& field)
 {
     if (name.empty())
         fail(field, "a name must not be empty");
@@ -249,7 +268,7 @@ public:
     // The symbol (or shape) being read, for the error.
     const std::string& context() const { return m_context; }
 
-    void read(const json& root)
+    void read(const Value& root)
     {
         Fields top(root, "");
         top.allow({"version", "shapes", "symbols"});
@@ -258,14 +277,14 @@ public:
         const int version = top.integer("version", 0, -kMaxLooks, kMaxLooks);
         if (version != 1)
             fail("version", "unknown version " + std::to_string(version) + "; this reader knows version 1");
-        if (const json* shapes = top.map("shapes", kMaxEntries))
-            for (const auto& [name, value] : shapes->items())
-                readShape(name, value);
-        if (const json* symbols = top.map("symbols", kMaxEntries)) {
-            for (const auto& [name, value] : symbols->items())
-                readSymbol(name, value);
-            for (const auto& [name, value] : symbols->items())
-                checkReferences(*m_symbols.at(name));
+        if (Value shapes = top.collection("shapes", Type::Object, kMaxEntries))
+            for (Value v = shapes.first(); v; v = v.next())
+                readShape(std::string(v.key()), v);
+        if (Value symbols = top.collection("symbols", Type::Object, kMaxEntries)) {
+            for (Value v = symbols.first(); v; v = v.next())
+                readSymbol(std::string(v.key()), v);
+            for (const auto& [name, symbol] : m_symbols)
+                checkReferences(*symbol);
         }
         checkNesting();
         for (auto& [name, symbol] : m_symbols)
@@ -275,23 +294,26 @@ public:
     ArtLibrary take() { return std::move(m_library); }
 
 private:
-    void readShape(const std::string& name, const json& value)
+    void readShape(const std::string& name, const Value& value)
     {
         m_context.clear();
         const std::string at = "shapes." + name;
         checkName(name, at);
+        if (m_library.shapes.count(name))
+            fail(at, "a second shape of that name");
         Fields shape(value, at);
         shape.allow({"items"});
         std::vector<ShapeItem> items;
-        if (const json* list = shape.list("items", kMaxEntries)) {
-            items.reserve(list->size());
-            for (std::size_t i = 0; i < list->size(); ++i)
-                items.push_back(readItem(Fields((*list)[i], indexed(shape.field("items"), i))));
+        if (Value list = shape.collection("items", Type::Array, kMaxEntries)) {
+            items.reserve(list.size());
+            std::size_t i = 0;
+            for (Value v = list.first(); v; v = v.next())
+                items.push_back(readItem(Fields(v, indexed(shape.field("items"), i++))));
         }
         m_library.shapes.emplace(name, std::make_shared<const VectorGeometry>(std::move(items)));
     }
 
-    static ShapeItem readItem(const Fields& f)
+    static ShapeItem readItem(Fields f)
     {
         f.allow({"path", "fill", "stroke", "evenOdd"});
         ShapeItem item;
@@ -305,10 +327,10 @@ private:
                 if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::abs(p.x) > kMaxCoordinate || std::abs(p.y) > kMaxCoordinate)
                     fail(f.field("path"), "a coordinate is beyond " + numberText(kMaxCoordinate));
         item.path = std::move(*path);
-        if (const json* fill = f.find("fill"))
-            item.fill = readFill(Fields(*fill, f.field("fill")));
-        if (const json* stroke = f.find("stroke")) {
-            Fields s(*stroke, f.field("stroke"));
+        if (Value fill = f.find("fill"))
+            item.fill = readFill(Fields(fill, f.field("fill")));
+        if (Value stroke = f.find("stroke")) {
+            Fields s(stroke, f.field("stroke"));
             s.allow({"width", "color", "alpha"});
             item.stroke.width = s.number("width", 0, 0, kMaxStrokeWidth);
             item.stroke.color = s.colorWithAlpha();
@@ -317,7 +339,7 @@ private:
         return item;
     }
 
-    static Fill readFill(const Fields& f)
+    static Fill readFill(Fields f)
     {
         Fill fill;
         fill.kind = f.choice<Fill::Kind>("kind", Fill::Kind::None,
@@ -345,11 +367,12 @@ private:
             fill.focal = f.point("focal", fill.center);
             break;
         }
-        const json* stops = f.list("stops", kMaxStops);
-        if (!stops || stops->empty())
+        const Value stops = f.collection("stops", Type::Array, kMaxStops);
+        if (!stops || stops.size() == 0)
             fail(f.field("stops"), "a gradient needs at least one stop");
-        for (std::size_t i = 0; i < stops->size(); ++i) {
-            Fields s((*stops)[i], indexed(f.field("stops"), i));
+        std::size_t i = 0;
+        for (Value v = stops.first(); v; v = v.next()) {
+            Fields s(v, indexed(f.field("stops"), i++));
             s.allow({"ratio", "color", "alpha"});
             GradientStop stop;
             stop.ratio = s.number("ratio", 0, 0, 255);
@@ -361,10 +384,12 @@ private:
         return fill;
     }
 
-    void readSymbol(const std::string& name, const json& value)
+    void readSymbol(const std::string& name, const Value& value)
     {
         m_context = name;
         checkName(name, "name");
+        if (m_symbols.count(name))
+            fail("name", "a second symbol of that name");
         Fields f(value, "");
         f.allow({"kind", "lookCount", "places", "className", "stepRate", "instances"});
         auto symbol = std::make_shared<SymbolDef>();
@@ -375,25 +400,28 @@ private:
                                                   {"button", SymbolDef::Kind::Button}});
         const int maxLooks = symbol->kind == SymbolDef::Kind::Clip ? kMaxLooks : symbol->kind == SymbolDef::Kind::Button ? 3 : 1;
         symbol->lookCount = f.integer("lookCount", 1, 1, maxLooks);
-        if (const json* places = f.map("places", kMaxEntries)) {
-            if (symbol->kind != SymbolDef::Kind::Clip && !places->empty())
+        if (Value places = f.collection("places", Type::Object, kMaxEntries)) {
+            if (symbol->kind != SymbolDef::Kind::Clip && places.size() > 0)
                 fail("places", "only a clip has places");
-            for (const auto& [label, look] : places->items()) {
-                checkName(label, "places");
-                symbol->places[label] = Fields::checkedInteger(look, "places." + label, 1, symbol->lookCount);
+            const std::string at = "places";
+            for (Value v = places.first(); v; v = v.next()) {
+                checkName(v.key(), at);
+                if (!symbol->places.emplace(std::string(v.key()), checkedInteger(v, {at, v.key()}, 1, symbol->lookCount)).second)
+                    fail(FieldName{at, v.key()}.str(), "given twice");
             }
         }
         symbol->className = f.string("className", "", kMaxName);
         symbol->stepRate = f.number("stepRate", 0, 0, kMaxStepRate);
-        if (const json* list = f.list("instances", kMaxEntries)) {
-            symbol->instances.reserve(list->size());
-            for (std::size_t i = 0; i < list->size(); ++i)
-                symbol->instances.push_back(readInstance(Fields((*list)[i], indexed("instances", i)), symbol->lookCount));
+        if (Value list = f.collection("instances", Type::Array, kMaxEntries)) {
+            symbol->instances.reserve(list.size());
+            std::size_t i = 0;
+            for (Value v = list.first(); v; v = v.next())
+                symbol->instances.push_back(readInstance(Fields(v, indexed("instances", i++)), symbol->lookCount));
         }
         m_symbols.emplace(name, std::move(symbol));
     }
 
-    static InstanceDef readInstance(const Fields& f, int lookCount)
+    static InstanceDef readInstance(Fields f, int lookCount)
     {
         f.allow({"kind", "name", "ref", "text", "firstLook", "lastLook", "x", "y", "scaleX", "scaleY", "rotation", "alpha",
                  "visible", "blend", "tint", "mask", "mouseEnabled", "mouseChildren", "handCursor", "cacheAsBitmap", "look"});
@@ -407,8 +435,8 @@ private:
         if (d.kind == InstanceDef::Kind::Text) {
             if (f.find("ref"))
                 fail(f.field("ref"), "a text instance refers to nothing");
-            if (const json* text = f.find("text"))
-                d.text = readText(Fields(*text, f.field("text")));
+            if (Value text = f.find("text"))
+                d.text = readText(Fields(text, f.field("text")));
         } else {
             if (d.ref.empty())
                 fail(f.field("ref"), "missing: a symbol or shape instance must name what it shows");
@@ -444,7 +472,7 @@ private:
         return d;
     }
 
-    static TextDef readText(const Fields& f)
+    static TextDef readText(Fields f)
     {
         f.allow({"text", "font", "size", "color", "alpha", "align", "width", "height", "multiline", "editable"});
         TextDef t;
@@ -565,11 +593,11 @@ private:
 
 } // namespace
 
-Loaded<const ArtLibrary> ArtReader::read(const json& root, const std::string& fileName)
+Loaded<const ArtLibrary> ArtReader::read(const ArtDocument& document, const std::string& fileName)
 {
     Reader reader(fileName);
     try {
-        reader.read(root);
+        reader.read(document.root());
     } catch (const Fault& fault) {
         return {nullptr, ArtError{fileName, reader.context(), fault.field, fault.message}};
     }

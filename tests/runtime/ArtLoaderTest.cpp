@@ -79,6 +79,7 @@ struct BadArt {
     const char* symbol;  // expected in the error
     const char* field;   // expected in the error
     const char* message; // a piece of the expected message
+    bool alsoAsCbor = true; // false where the test's own JSON reading would hide the fault
 };
 
 // Each case is a small library with one fault; "s" is a valid shape every case may use.
@@ -132,6 +133,8 @@ const BadArt kBadArt[] = {
     {"empty symbol name", R"({"version":1,"symbols":{"":{}}})", "", "name", "must not be empty"},
     {"step rate absurd", R"({"version":1,"symbols":{"a":{"stepRate":1e6}}})", "a", "stepRate", "between 0 and 1000"},
     {"visible not a bool", R"({"version":1,"shapes":{"s":{}},"symbols":{"a":{"instances":[{"ref":"s","visible":1}]}}})", "a", "instances[0].visible", "true or false"},
+    {"field given twice", R"({"version":1,"shapes":{"s":{}},"symbols":{"a":{"instances":[{"ref":"s","x":1,"x":2}]}}})", "a", "instances[0].x", "given twice", false},
+    {"symbol given twice", R"({"version":1,"symbols":{"a":{},"a":{"kind":"clip"}}})", "a", "name", "a second symbol", false},
     {"nested too deep", R"({"version":1,"symbols":{"a":{"places":{"x":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}}}})", "", "", "nested deeper"},
 };
 
@@ -149,8 +152,8 @@ TEST_P(BadArtTest, IsRefusedWithTheFileSymbolAndField)
             loaded = loadArtJson(c.text, "bad.json");
         } else {
             json tree = json::parse(c.text, nullptr, false);
-            if (tree.is_discarded())
-                continue; // malformed JSON has no CBOR form
+            if (tree.is_discarded() || !c.alsoAsCbor)
+                continue;
             loaded = loadArtCbor(json::to_cbor(tree), "bad.json");
         }
         EXPECT_FALSE(loaded.value);
