@@ -1,0 +1,238 @@
+#include "render/Painter.h"
+
+#include "render/MaskPainter.h"
+#include "render/NodeExtras.h"
+#include "render/ShapePainter.h"
+#include "render/TextPainter.h"
+#include "runtime/PictureObject.h"
+#include "runtime/Shape.h"
+#include "runtime/TextField.h"
+
+#include <cmath>
+
+namespace render {
+
+using runtime::ObjectKind;
+
+Painter::Painter(cairo_t* cr, PixelRect area, bool smoothing, RenderStats* stats)
+    : m_cr(cr), m_area(area), m_smoothing(smoothing), m_stats(stats)
+{
+}
+
+void Painter::paint(RenderNode& node, const Paint& paint)
+{
+    if (!node.drawn || !m_area.intersects(node.bounds))
+        return;
+    const NodeState& s = node.state;
+    Paint inner = paint;
+    inner.smoothing = m_smoothing;
+    bool tinted = paint.tint.has_value();
+    if (!tinted && s.tint)
+        inner.tint = s.tint;
+    cairo_operator_t op = tinted ? CAIRO_OPERATOR_OVER : operatorFor(s.blend);
+    const runtime::DisplayObject* mask = s.mask.object;
+    bool complexMask = mask && !node.simpleMask;
+    bool group = complexMask || (!node.foldable && (op != CAIRO_OPERATOR_OVER || s.alpha < 1));
+
+    if (!mask && !group) {
+        inner.alpha *= s.alpha;
+        if (op != CAIRO_OPERATOR_OVER)
+            inner.op = op;
+        paintContent(node, inner);
+        return;
+    }
+
+    cairo_save(m_cr);
+    if (mask && !complexMask)
+        clipToMask(m_cr, *mask, s.mask.matrix);
+    if (!group) {
+        inner.alpha *= s.alpha;
+        if (op != CAIRO_OPERATOR_OVER)
+            inner.op = op;
+        paintContent(node, inner);
+        cairo_restore(m_cr);
+        return;
+    }
+
+    // The group only needs the part of the node inside the area being drawn.
+    PixelRect area = PixelRect::covering(node.bounds.inflated(1)).intersected(m_area);
+    cairo_identity_matrix(m_cr);
+    cairo_new_path(m_cr);
+    cairo_rectangle(m_cr, area.x, area.y, area.width, area.height);
+    cairo_clip(m_cr);
+    cairo_push_group(m_cr);
+    Paint content;
+    content.tint = inner.tint;
+    content.smoothing = m_smoothing;
+    paintContent(node, content);
+    PatternHandle pattern(cairo_pop_group(m_cr));
+    double alpha = s.alpha * paint.alpha;
+    cairo_identity_matrix(m_cr);
+    if (complexMask) {
+        PatternHandle coverage = maskPattern(m_cr, *mask, s.mask.matrix);
+        cairo_identity_matrix(m_cr);
+        if (alpha < 1) {
+            cairo_push_group(m_cr);
+            cairo_set_source(m_cr, pattern.get());
+            cairo_mask(m_cr, coverage.get());
+            cairo_pop_group_to_source(m_cr);
+            cairo_set_operator(m_cr, op);
+            cairo_paint_with_alpha(m_cr, alpha);
+        } else {
+            cairo_set_operator(m_cr, op);
+            cairo_set_source(m_cr, pattern.get());
+            cairo_mask(m_cr, coverage.get());
+        }
+    } else {
+        cairo_set_operator(m_cr, op);
+        cairo_set_source(m_cr, pattern.get());
+        cairo_paint_with_alpha(m_cr, alpha);
+    }
+    cairo_restore(m_cr);
+}
+
+void Painter::paintContent(RenderNode& node, const Paint& paint)
+{
+    if (node.cached) {
+        paintCached(node, paint);
+        return;
+    }
+    switch (node.kind) {
+    case ObjectKind::Shape:
+        if (const auto& g = static_cast<const runtime::Shape&>(*node.object).geometry()) {
+            paintGeometry(m_cr, node.matrix, *g, paint);
+            if (m_stats)
+                m_stats->primitivesPainted += static_cast<std::uint64_t>(node.primitives);
+        }
+        return;
+    case ObjectKind::Text:
+        paintText(m_cr, node.matrix, static_cast<const runtime::TextField&>(*node.object), node.contentStamp,
+                  node.ensureExtras().text, paint);
+        if (m_stats)
+            ++m_stats->primitivesPainted;
+        return;
+    case ObjectKind::Picture:
+        paintPicture(node, paint);
+        return;
+    default:
+        for (RenderNode& child : node.children)
+            this->paint(child, paint);
+        return;
+    }
+}
+
+namespace {
+
+// A bitmap cairo can read in place, or null when its fields do not describe its pixels.
+SurfaceHandle wrapBitmap(const runtime::Bitmap& b)
+{
+    if (b.width <= 0 || b.height <= 0 || b.stride < b.width * 4 || b.stride % 4 != 0 ||
+        b.pixels.size() < static_cast<std::size_t>(b.stride / 4) * static_cast<std::size_t>(b.height))
+        return nullptr;
+    // cairo only reads the pixels of a source surface.
+    auto* data = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(b.pixels.data()));
+    SurfaceHandle s(cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, b.width, b.height, b.stride));
+    if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS)
+        return nullptr;
+    return s;
+}
+
+} // namespace
+
+void Painter::paintPicture(const RenderNode& node, const Paint& paint)
+{
+    const auto& object = static_cast<const runtime::PictureObject&>(*node.object);
+    if (!object.bitmap())
+        return;
+    SurfaceHandle surface = wrapBitmap(*object.bitmap());
+    if (!surface)
+        return;
+    const runtime::Bitmap& b = *object.bitmap();
+    PatternHandle pattern(cairo_pattern_create_for_surface(surface.get()));
+    cairo_pattern_set_filter(pattern.get(), paint.smoothing && object.smoothing() ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+    // Padding keeps the picture's edge pixels whole when filtered; the clip ends it at its edge.
+    cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_PAD);
+
+    cairo_save(m_cr);
+    setCairoMatrix(m_cr, node.matrix);
+    cairo_new_path(m_cr);
+    cairo_rectangle(m_cr, 0, 0, b.width, b.height);
+    cairo_clip(m_cr);
+    cairo_set_operator(m_cr, paint.op);
+    if (paint.tint) {
+        cairo_set_source_rgba(m_cr, paint.tint->r / 255.0, paint.tint->g / 255.0, paint.tint->b / 255.0, paint.alpha);
+        cairo_mask(m_cr, pattern.get());
+    } else {
+        cairo_set_source(m_cr, pattern.get());
+        cairo_paint_with_alpha(m_cr, paint.alpha);
+    }
+    cairo_restore(m_cr);
+    if (m_stats)
+        ++m_stats->primitivesPainted;
+}
+
+bool Painter::refreshCache(RenderNode& node)
+{
+    BitmapCache& cache = node.ensureExtras().cache;
+    const runtime::Matrix& m = node.matrix;
+    if (cache.surface && cache.stamp == node.subtreeStamp && cache.matrix.a == m.a && cache.matrix.b == m.b &&
+        cache.matrix.c == m.c && cache.matrix.d == m.d)
+        return true;
+
+    PixelRect area = PixelRect::covering(node.contentBounds.inflated(1));
+    SurfaceHandle surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area.width, area.height));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+        return false;
+    cairo_surface_set_device_offset(surface.get(), -area.x, -area.y);
+    {
+        ContextHandle cr(cairo_create(surface.get()));
+        Painter inner(cr.get(), area, m_smoothing, m_stats);
+        for (RenderNode& child : node.children)
+            inner.paint(child, Paint{});
+        if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS)
+            return false;
+    }
+    cairo_surface_flush(surface.get());
+    cairo_surface_set_device_offset(surface.get(), 0, 0);
+    cache.surface = std::move(surface);
+    cache.area = area;
+    cache.stamp = node.subtreeStamp;
+    cache.matrix = m;
+    if (m_stats)
+        ++m_stats->cacheRedraws;
+    return true;
+}
+
+void Painter::paintCached(RenderNode& node, const Paint& paint)
+{
+    if (!refreshCache(node)) {
+        // No bitmap to be had: draw the subtree itself, which looks the same.
+        for (RenderNode& child : node.children)
+            this->paint(child, paint);
+        return;
+    }
+    const BitmapCache& cache = node.extras->cache;
+    // A bitmap drawn at another position lands on whole pixels, as cached subtrees do.
+    double x = cache.area.x + std::round(node.matrix.tx - cache.matrix.tx);
+    double y = cache.area.y + std::round(node.matrix.ty - cache.matrix.ty);
+    cairo_save(m_cr);
+    cairo_identity_matrix(m_cr);
+    cairo_set_operator(m_cr, paint.op);
+    PatternHandle pattern(cairo_pattern_create_for_surface(cache.surface.get()));
+    cairo_matrix_t shift;
+    cairo_matrix_init_translate(&shift, -x, -y);
+    cairo_pattern_set_matrix(pattern.get(), &shift);
+    cairo_pattern_set_filter(pattern.get(), CAIRO_FILTER_NEAREST);
+    if (paint.tint) {
+        cairo_set_source_rgba(m_cr, paint.tint->r / 255.0, paint.tint->g / 255.0, paint.tint->b / 255.0, paint.alpha);
+        cairo_mask(m_cr, pattern.get());
+    } else {
+        cairo_set_source(m_cr, pattern.get());
+        cairo_paint_with_alpha(m_cr, paint.alpha);
+    }
+    cairo_restore(m_cr);
+    if (m_stats)
+        ++m_stats->primitivesPainted;
+}
+
+} // namespace render
