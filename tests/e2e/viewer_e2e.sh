@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Starts the art viewer on a real X server (Xvfb) with SDL's dummy audio, moves and presses the
+# pointer with xdotool, resizes the window, and checks the colours on screen. Exit 77 (skipped)
+# when the X tools are missing.
+set -euo pipefail
+program=$1
+art=$2
+
+for tool in Xvfb xdotool import; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "skipped: $tool is not installed"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+viewer_pid=""
+cleanup() {
+  if [[ -n $viewer_pid ]]; then kill "$viewer_pid" 2>/dev/null || true; fi
+  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number.
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [[ -s $work/display ]] && break
+  sleep 0.1
+done
+if [[ ! -s $work/display ]]; then
+  echo "Xvfb did not start:"; cat "$work/xvfb.log"
+  exit 1
+fi
+export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+export SDL_AUDIODRIVER=dummy
+unset SDL_VIDEODRIVER
+
+"$program" --art "$art" --symbol swatch --size 300x200 >"$work/viewer.log" 2>&1 &
+viewer_pid=$!
+if ! wid=$(timeout 10 xdotool search --sync --onlyvisible --name '^swatch' | head -1) || [[ -z $wid ]]; then
+  echo "the viewer's window did not appear:"; cat "$work/viewer.log"
+  exit 1
+fi
+eval "$(xdotool getwindowgeometry --shell "$wid")" # X, Y, WIDTH, HEIGHT
+
+colour_at() {
+  import -window root -depth 8 -crop "1x1+$1+$2" txt:- 2>/dev/null | grep -o '#[0-9A-Fa-f]\{6\}' | head -1
+}
+
+failures=0
+# The screen is drawn a moment after the input: look again for up to three seconds.
+expect() { # what x y colour
+  local seen=""
+  for _ in $(seq 30); do
+    seen=$(colour_at "$2" "$3")
+    [[ ${seen^^} == "$4" ]] && { echo "ok: $1"; return; }
+    sleep 0.1
+  done
+  echo "FAILED: $1: at ($2, $3) expected $4, saw $seen"
+  import -window root "e2e-viewer-failure-$((failures + 1)).png" 2>/dev/null || true
+  failures=$((failures + 1))
+}
+expect_not() { # what x y colour
+  local seen=""
+  for _ in $(seq 30); do
+    seen=$(colour_at "$2" "$3")
+    [[ -n $seen && ${seen^^} != "$4" ]] && { echo "ok: $1"; return; }
+    sleep 0.1
+  done
+  echo "FAILED: $1: at ($2, $3) expected anything but $4"
+  failures=$((failures + 1))
+}
+
+# The 100-unit swatch fits the 300x200 window at scale 2, centred: x 50..250, y 0..200.
+cx=$((X + 150)); cy=$((Y + 100))
+xdotool mousemove 0 0
+expect "the button's up look fills the middle" "$cx" "$cy" "#FF0000"
+expect "beside the symbol the window is white" "$((X + 20))" "$cy" "#FFFFFF"
+xdotool mousemove "$cx" "$cy"
+expect "the pointer over it shows its over look" "$cx" "$cy" "#00FF00"
+xdotool mousedown 1
+expect "a press shows its down look" "$cx" "$cy" "#0000FF"
+xdotool mouseup 1
+expect "the release shows its over look again" "$cx" "$cy" "#00FF00"
+
+# A wider window refits: the swatch now stands at x 100..300 of a 400-pixel-wide window.
+xdotool windowsize "$wid" 400 200
+expect "after resizing, the left edge is white" "$((X + 60))" "$cy" "#FFFFFF"
+expect "after resizing, the right edge is white" "$((X + 360))" "$cy" "#FFFFFF"
+expect_not "after resizing, the swatch stays in the middle" "$((X + 200))" "$cy" "#FFFFFF"
+
+# SDL turns SIGTERM into a request to quit: the program must end by itself, cleanly.
+kill -TERM "$viewer_pid"
+status=0
+for _ in $(seq 100); do
+  kill -0 "$viewer_pid" 2>/dev/null || break
+  sleep 0.1
+done
+wait "$viewer_pid" || status=$?
+viewer_pid=""
+if [[ $status -ne 0 ]]; then
+  echo "FAILED: the viewer ended with status $status:"; cat "$work/viewer.log"
+  failures=$((failures + 1))
+else
+  echo "ok: the viewer quits cleanly"
+fi
+
+echo "$((9 - failures)) passed, $failures failed"
+[[ $failures -eq 0 ]]
