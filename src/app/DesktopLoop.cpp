@@ -4,6 +4,7 @@
 #include "runtime/Diagnostics.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace app {
 
@@ -53,6 +54,7 @@ bool DesktopLoop::showFrame()
 {
     const platform::Screen& screen = m_sdl.platform().screen;
     bool drawn = false;
+    std::vector<platform::FrameArea> changed;
     if (m_stage.needsRedraw()) {
         render::FrameUpdate update = m_renderer.render(*m_stage.root(), screen.width(), screen.height());
         if (update.outcome == render::FrameUpdate::Outcome::Failed) {
@@ -61,11 +63,14 @@ bool DesktopLoop::showFrame()
         }
         m_stage.clearRedraw();
         drawn = update.outcome == render::FrameUpdate::Outcome::Drawn;
+        for (const render::PixelRect& area : update.areas)
+            changed.push_back({area.x, area.y, area.width, area.height});
     }
     if (!drawn && !m_sdl.needsPresent())
         return true;
     const runtime::Bitmap& frame = m_renderer.frame();
-    return m_sdl.present({frame.pixels.data(), frame.width, frame.height, frame.stride});
+    // Shown again without a new drawing (uncovered, an alert came or went): all of it.
+    return m_sdl.present({frame.pixels.data(), frame.width, frame.height, frame.stride, changed});
 }
 
 } // namespace app

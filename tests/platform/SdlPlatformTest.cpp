@@ -253,8 +253,18 @@ TEST_F(SdlPlatformTest, FramesAreShownPixelForPixelWithTheAlertOverThem)
     ASSERT_TRUE(sdl->present({frame.data(), 400, 300, 400 * 4}));
     EXPECT_EQ(presentedPixel(399, 0), 0xffff0000u);
 
+    // Only the areas named as changed travel to the window.
+    std::fill(frame.begin(), frame.end(), 0xff00ff00u);
+    platform::FrameArea changed[] = {{10, 20, 5, 5}, {390, 290, 30, 30}};
+    ASSERT_TRUE(sdl->present({frame.data(), 400, 300, 400 * 4, changed}));
+    EXPECT_EQ(presentedPixel(12, 22), 0xff00ff00u);
+    EXPECT_EQ(presentedPixel(399, 299), 0xff00ff00u);
+    EXPECT_EQ(presentedPixel(16, 22), 0xffff0000u);
+    EXPECT_EQ(presentedPixel(200, 150), 0xffff0000u);
+
     sdl->platform().alerts.show("Failed !", "Cannot share on facebook.", "OK");
-    ASSERT_TRUE(sdl->present({frame.data(), 400, 300, 400 * 4}));
+    frame.assign(400 * 300, 0xffff0000u);
+    ASSERT_TRUE(sdl->present({frame.data(), 400, 300, 400 * 4, changed}));
     auto layout = platform::AlertCard::layout(*sdl->alerts().current(), 400, 300);
     std::uint32_t corner = presentedPixel(1, 1);
     EXPECT_LT((corner >> 16) & 0xff, 0xc0u) << "the stage is dimmed";
@@ -262,6 +272,11 @@ TEST_F(SdlPlatformTest, FramesAreShownPixelForPixelWithTheAlertOverThem)
     EXPECT_EQ(presentedPixel(static_cast<int>(layout.card.x + layout.card.width - 6), static_cast<int>(layout.card.y + 30)),
               0xffffffffu);
     EXPECT_EQ(frame[0], 0xffff0000u) << "the caller's frame is left alone";
+
+    // After the alert the whole frame is shown again, whatever the caller says changed.
+    sdl->alerts().closeCurrent();
+    ASSERT_TRUE(sdl->present({frame.data(), 400, 300, 400 * 4, changed}));
+    EXPECT_EQ(presentedPixel(1, 1), 0xffff0000u);
 }
 
 TEST_F(SdlPlatformTest, DesktopServicesAndSettings)

@@ -77,9 +77,11 @@ bool SdlWindow::ensureTexture(int width, int height)
     if (!m_texture) {
         m_diagnostics(std::string("cannot make the window's picture: ") + SDL_GetError());
         m_textureWidth = m_textureHeight = 0;
+        m_textureHoldsFrame = false;
         return false;
     }
     SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_NONE);
+    m_textureHoldsFrame = false;
     m_textureWidth = width;
     m_textureHeight = height;
     return true;
@@ -97,7 +99,21 @@ bool SdlWindow::present(const FrameView& frame, const SdlAlerts& alerts)
     const int copyHeight = frame.pixels ? std::min(h, frame.height) : 0;
     const bool direct = !alerts.isShowing() && copyWidth == w && copyHeight == h;
     int status = 0;
-    if (direct) {
+    if (direct && m_textureHoldsFrame && !frame.changed.empty()) {
+        // Only what changed travels: the rest of the texture already shows it.
+        for (const FrameArea& a : frame.changed) {
+            SDL_Rect area{std::max(0, a.x), std::max(0, a.y), 0, 0};
+            area.w = std::min(w, a.x + a.width) - area.x;
+            area.h = std::min(h, a.y + a.height) - area.y;
+            if (area.w <= 0 || area.h <= 0)
+                continue;
+            const auto* start = reinterpret_cast<const std::uint8_t*>(frame.pixels) +
+                                static_cast<std::size_t>(area.y) * frame.stride + static_cast<std::size_t>(area.x) * 4;
+            status = SDL_UpdateTexture(m_texture, &area, start, frame.stride);
+            if (status != 0)
+                break;
+        }
+    } else if (direct) {
         SDL_Rect area{0, 0, w, h};
         status = SDL_UpdateTexture(m_texture, &area, frame.pixels, frame.stride);
     } else {
@@ -113,6 +129,7 @@ bool SdlWindow::present(const FrameView& frame, const SdlAlerts& alerts)
         if (!alerts.isShowing())
             m_staging = {};
     }
+    m_textureHoldsFrame = direct && status == 0;
     if (status != 0) {
         m_diagnostics(std::string("cannot show the frame: ") + SDL_GetError());
         return false;

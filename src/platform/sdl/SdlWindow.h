@@ -46,6 +46,7 @@ private:
     SDL_Texture* m_texture = nullptr;
     int m_textureWidth = 0;
     int m_textureHeight = 0;
+    bool m_textureHoldsFrame = false; // the texture shows exactly the frame presented last
     SDL_Cursor* m_arrow = nullptr;
     SDL_Cursor* m_hand = nullptr;
     bool m_handShown = false;
