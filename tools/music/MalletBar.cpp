@@ -27,8 +27,10 @@ void MalletBar::render(const NoteEvent& note, std::span<float> out, Random& rand
     const auto releaseAt = static_cast<std::size_t>(note.duration * kSampleRate);
     const double releaseStep = decayPerSample(m_tone.releaseSeconds);
     const double clickStep = decayPerSample(0.012);
-    OnePoleLowpass clickTone;
-    clickTone.setCutoff(std::fmin(4.0 * hz, 12000.0));
+    // The knock sits a little above the note, as a mallet's does; a band, so it stays a knock
+    // and not a hiss.
+    StateVariableFilter clickTone;
+    clickTone.set(std::fmin(3.0 * hz, 9000.0), 0.3);
     double click = m_tone.clickLevel;
     double damper = 1.0;
     for (std::size_t n = 0; n < out.size(); ++n) {
@@ -40,7 +42,7 @@ void MalletBar::render(const NoteEvent& note, std::span<float> out, Random& rand
             value *= static_cast<double>(n) / static_cast<double>(attack);
         }
         if (click > 1e-5) {
-            value += click * clickTone.process(random.noise());
+            value += click * clickTone.process(random.noise()).band;
             click *= clickStep;
         }
         if (n >= releaseAt) {
