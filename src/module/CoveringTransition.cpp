@@ -1,0 +1,74 @@
+#include "module/CoveringTransition.h"
+
+#include "module/ModuleEvents.h"
+#include "runtime/Diagnostics.h"
+#include "runtime/Stage.h"
+
+#include <algorithm>
+
+namespace frame {
+
+CoveringTransition::CoveringTransition()
+{
+    addListener(runtime::events::Step, runtime::HandlerKey{this, "advance"}, [this](runtime::Event&) { advance(); });
+}
+
+void CoveringTransition::onCreated()
+{
+    if (lookCount() < coveringStep)
+        runtime::diagnostic(path() + ": the transition has " + std::to_string(lookCount()) + " steps, expected at least " +
+                            std::to_string(coveringStep) + "; it gives its signal at its last step");
+    rest();
+}
+
+int CoveringTransition::coverStep() const { return std::min(coveringStep, lookCount()); }
+
+void CoveringTransition::start()
+{
+    m_running = true;
+    m_signalled = false;
+    // The art decides what the running steps let through; the resting step takes no taps.
+    setMouseEnabled(true);
+    runtime::Stage* s = stage();
+    m_startedOnStage = s != nullptr;
+    m_startedOnStageStep = s ? s->stepCount() : 0;
+    gotoLook(firstStep);
+}
+
+void CoveringTransition::rest()
+{
+    m_running = false;
+    gotoLook(restingStep);
+    setMouseEnabled(false);
+}
+
+void CoveringTransition::advance()
+{
+    if (!m_running)
+        return;
+    if (runtime::Stage* s = stage(); m_startedOnStage && s && s->stepCount() == m_startedOnStageStep)
+        return;
+    m_startedOnStage = false;
+    const int next = currentLook() + 1;
+    if (next > lookCount()) {
+        // Art too short to reach its covering step still lets the waiting screen go on.
+        const bool owed = !m_signalled;
+        rest();
+        if (owed)
+            signal();
+        return;
+    }
+    gotoLook(next);
+    if (next == coverStep())
+        signal();
+}
+
+void CoveringTransition::signal()
+{
+    // Whoever waits changes the place now, within this display step, under the cover.
+    m_signalled = true;
+    runtime::Event e(continueEvent);
+    dispatchEvent(e);
+}
+
+} // namespace frame
