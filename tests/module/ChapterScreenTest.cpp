@@ -273,3 +273,19 @@ TEST_F(ChapterScreenTest, ArtWithoutADoorStillGivesAWorkingScreen)
     h.stage.advance(3.0);
     EXPECT_EQ(game->currentPlace(), frame::places::Dressing);
 }
+
+TEST_F(ChapterScreenTest, AFadeOfAScreenThatIsGoneComesToNothing)
+{
+    open("hovrin");
+    h.tap(on("infoButton"));
+    h.stage.advance(0.5);
+    h.tap(on("infoPannel/xb"));
+    std::weak_ptr<runtime::DisplayObject> oldPanel = on("infoPannel");
+    game->restart();
+    h.stage.advance(1.0);
+    EXPECT_TRUE(oldPanel.expired()) << "nothing keeps the old screen";
+    EXPECT_FALSE(on("infoPannel")->visible());
+    h.tap(on("infoButton"));
+    h.stage.advance(0.5);
+    EXPECT_TRUE(on("infoPannel")->visible());
+}
