@@ -126,6 +126,11 @@ public:
         auto root = m_art.symbols.find(inventory.rootSymbol);
         if (root != m_art.symbols.end() && root->second)
             countClasses(*root->second, carried, visited, 0);
+        // Link buttons are bound to container symbols, as the frame's link class is a container.
+        for (const auto& [name, symbol] : m_art.symbols)
+            if (symbol && inventory.linkClasses.count(symbol->className) && symbol->kind != SymbolDef::Kind::Container)
+                fail(name, "a container bound to class " + symbol->className,
+                     symbol->kind == SymbolDef::Kind::Clip ? "a clip" : "a button");
         for (const auto& [className, wanted] : inventory.linkClasses) {
             int count = carried.count(className) ? carried[className] : 0;
             if (wanted && count == 0)

@@ -27,7 +27,8 @@ void addPanel(Rules& r, ArtSection section, const std::string& panel, bool prese
 void addFrame(Rules& r)
 {
     constexpr ArtSection F = ArtSection::Frame;
-    r.push_back(ArtRule("GirlGameRoot", F).boundTo("GirlGameRoot").is(ArtKind::NotButton).children(1));
+    // The frame's classes are bound to container symbols.
+    r.push_back(ArtRule("GirlGameRoot", F).boundTo("GirlGameRoot").is(ArtKind::Container).children(1));
     r.push_back(ArtRule(game, F).clip(5).boundTo("GirlGame").place("chapter", 2));
     // One transition for the module's life, in front of every screen; at rest it shows nothing and
     // takes no taps, and its covering step hides a screen of any shape.
@@ -40,7 +41,7 @@ void addFrame(Rules& r)
                     .reachesOn(29, runtime::Rect{-800, -600, 2400, 1800, false})
                     .above(screenClasses));
     r.push_back(ArtRule(game + "/soundButton", F)
-                    .is(ArtKind::NotButton)
+                    .is(ArtKind::Container)
                     .boundTo("playPauseButton")
                     .onlyOnLooks(1, 5)
                     .above(screenClasses));
@@ -53,7 +54,7 @@ void addChapterScreen(Rules& r, const ModuleSettings& settings)
 {
     constexpr ArtSection C = ArtSection::ChapterScreen;
     const std::string screen = game + "/<ChapterScreen>@2";
-    r.push_back(ArtRule(screen, C).is(ArtKind::NotButton).onlyOnLooks(2, 2));
+    r.push_back(ArtRule(screen, C).is(ArtKind::Container).onlyOnLooks(2, 2));
     for (const char* door : {"door_1", "door_2", "door_3"})
         r.push_back(ArtRule(screen + "/" + door, C).clip(3).takesTaps());
     addFigureRules(r, C, screen + "/bodyMc", FigureKind::ChapterScreen, settings.hairColorCount());

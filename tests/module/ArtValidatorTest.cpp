@@ -174,6 +174,10 @@ TEST(ArtValidator, ModuleFaultsNameThePathWhatIsNeededAndWhatIsThere)
          "GirlGameRoot/game/<ChapterScreen>@2/bodyMc/overlay2: expected a child named \"overlay2\", found none"},
         {"tracked home link missing", [](json& a) { symbolOf(a, "HomeLink")["className"] = "SocialLink"; },
          "GirlGameRoot (anywhere): expected a link button bound to class TrackedHomeLink, found none"},
+        {"chapter screen as a clip", [](json& a) { symbolOf(a, "ChapterScreen")["kind"] = "clip"; },
+         "GirlGameRoot/game/<ChapterScreen>@2: expected a container, found a clip with 1 look"},
+        {"link button as a clip", [](json& a) { symbolOf(a, "HomeLink")["kind"] = "clip"; },
+         "HomeLink: expected a container bound to class TrackedHomeLink, found a clip"},
         {"link the module does not carry", [](json& a) { symbolOf(a, "HomeLink")["className"] = "SocialLink"; },
          "GirlGameRoot (anywhere): expected no link button bound to class SocialLink, found 1"},
     };
