@@ -109,15 +109,15 @@ const ArtLibrary& bigLibrary()
 {
     static const ArtLibrary lib = [] {
         ArtLibrary l;
-        for (int s = 0; s < 520; ++s)
+        for (int s = 0; s < 540; ++s)
             l.shapes["shape_" + std::to_string(s)] = curvyShape(s, 12);
-        for (int k = 0; k < 240; ++k) {
+        for (int k = 0; k < 250; ++k) {
             auto symbol = std::make_shared<SymbolDef>();
             symbol->name = "symbol_" + std::to_string(k);
             symbol->kind = SymbolDef::Kind::Clip;
             symbol->lookCount = 4;
             for (int i = 0; i < 40; ++i) {
-                InstanceDef d = shapeInstance("shape_" + std::to_string((k * 40 + i) % 520), i);
+                InstanceDef d = shapeInstance("shape_" + std::to_string((k * 40 + i) % 540), i);
                 d.firstLook = 1 + i % 4;
                 d.lastLook = 4;
                 symbol->instances.push_back(d);

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
+#include <unordered_map>
 #include <utility>
 
 namespace runtime {
@@ -110,46 +111,52 @@ public:
 
     std::string field(std::string_view key) const { return FieldName{m_at, key}.str(); }
 
-    // Refuses keys the format does not have here, and keys given twice, and remembers the
-    // members found, so that reading a field needs no search through the document.
+    // Refuses keys the format does not have here, and keys given twice, and files each member
+    // under its key's place in `keys`, so that reading a field needs no search of the document.
     void allow(std::initializer_list<std::string_view> keys)
     {
-        m_count = 0;
+        m_keyCount = 0;
+        for (std::string_view k : keys)
+            if (m_keyCount < kMaxKeys)
+                m_keys[m_keyCount++] = k;
+        m_slots.fill({});
         m_allowed = true;
         for (Value v = m_value.first(); v; v = v.next()) {
-            const std::string_view key = v.key();
-            if (std::find(keys.begin(), keys.end(), key) == keys.end())
-                fail(field(key), "unknown field");
-            for (std::size_t i = 0; i < m_count; ++i)
-                if (m_present[i].key() == key)
-                    fail(field(key), "given twice");
-            m_present[m_count++] = v;
+            const std::size_t slot = slotOf(v.key());
+            if (slot == m_keyCount)
+                fail(field(v.key()), "unknown field");
+            if (m_slots[slot])
+                fail(field(v.key()), "given twice");
+            m_slots[slot] = v;
         }
     }
 
-    Value find(std::string_view key) const
+    Value find(const char* key) const
     {
         if (!m_allowed)
             return m_value.member(key);
-        for (std::size_t i = 0; i < m_count; ++i)
-            if (m_present[i].key() == key)
-                return m_present[i];
-        return {};
+        // The reading code names fields with the same literals it allowed, so comparing the
+        // pointers usually settles it; the text decides otherwise.
+        for (std::size_t i = 0; i < m_keyCount; ++i)
+            if (m_keys[i].data() == key)
+                return m_slots[i];
+        const std::size_t slot = slotOf(key);
+        return slot < m_keyCount ? m_slots[slot] : Value();
     }
 
-    double number(std::string_view key, double fallback, double min, double max) const
+    double number(const char* key, double fallback, double min, double max) const
     {
         const Value v = find(key);
         return v ? checkedNumber(v, {m_at, key}, min, max) : fallback;
     }
 
-    int integer(std::string_view key, int fallback, int min, int max) const
+    int integer(const char* key, int fallback, int min, int max) const
     {
         const Value v = find(key);
         return v ? checkedInteger(v, {m_at, key}, min, max) : fallback;
     }
 
-    bool boolean(std::string_view key, bool fallback) const
+    bool boolean(const char* key, bool fallback) const
     {
         const Value v = find(key);
         if (!v)
@@ -159,13 +166,13 @@ public:
         return v.boolean();
     }
 
-    std::string string(std::string_view key, const std::string& fallback, std::size_t maxLength) const
+    std::string string(const char* key, const std::string& fallback, std::size_t maxLength) const
     {
         const Value v = find(key);
         return v ? std::string(checkedString(v, {m_at, key}, maxLength)) : fallback;
     }
 
-    template <class E> E choice(std::string_view key, E fallback, std::initializer_list<std::pair<const char*, E>> names) const
+    template <class E> E choice(const char* key, E fallback, std::initializer_list<std::pair<const char*, E>> names) const
     {
         const Value v = find(key);
         if (!v)
@@ -181,7 +188,7 @@ public:
         fail(field(key), "unknown value \"" + std::string(word) + "\" (expected one of " + known + ")");
     }
 
-    std::optional<Rgb> color(std::string_view key) const
+    std::optional<Rgb> color(const char* key) const
     {
         const Value v = find(key);
         if (!v)
@@ -217,7 +224,7 @@ public:
         return c;
     }
 
-    Point point(std::string_view key, Point fallback) const
+    Point point(const char* key, Point fallback) const
     {
         const Value v = find(key);
         if (!v)
@@ -229,7 +236,7 @@ public:
     }
 
     // An array or object of at most maxSize entries, or absent.
-    Value collection(std::string_view key, Type type, std::size_t maxSize) const
+    Value collection(const char* key, Type type, std::size_t maxSize) const
     {
         const Value v = find(key);
         if (!v)
@@ -244,10 +251,19 @@ public:
 private:
     static constexpr std::size_t kMaxKeys = 24; // more than any object of the format has
 
+    std::size_t slotOf(std::string_view key) const
+    {
+        std::size_t i = 0;
+        while (i < m_keyCount && key != m_keys[i])
+            ++i;
+        return i;
+    }
+
     Value m_value;
     std::string m_at;
-    std::array<Value, kMaxKeys> m_present;
-    std::size_t m_count = 0;
+    std::array<std::string_view, kMaxKeys> m_keys;
+    std::array<Value, kMaxKeys> m_slots;
+    std::size_t m_keyCount = 0;
     bool m_allowed = false;
 };
 
@@ -283,6 +299,13 @@ public:
         if (Value symbols = top.collection("symbols", Type::Object, kMaxEntries)) {
             for (Value v = symbols.first(); v; v = v.next())
                 readSymbol(std::string(v.key()), v);
+            m_symbolIndex.reserve(m_symbols.size());
+            for (const auto& [name, symbol] : m_symbols)
+                m_symbolIndex.emplace(name, symbol.get());
+            m_shapeIndex.reserve(m_library.shapes.size());
+            for (const auto& [name, shape] : m_library.shapes)
+                m_shapeIndex.emplace(name, shape.get());
+            m_nesting.reserve(m_symbols.size());
             for (const auto& [name, symbol] : m_symbols)
                 checkReferences(*symbol);
         }
@@ -491,101 +514,111 @@ private:
         return t;
     }
 
-    // What needs the whole library: references, starting looks and masks.
+    // What needs the whole library: references, starting looks and masks. Resolves each nested
+    // symbol once, for the nesting check.
     void checkReferences(const SymbolDef& symbol)
     {
         m_context = symbol.name;
+        Nesting& nesting = m_nesting[&symbol];
         for (std::size_t i = 0; i < symbol.instances.size(); ++i) {
             const InstanceDef& d = symbol.instances[i];
-            const std::string at = indexed("instances", i);
             int looks = 1;
             if (d.kind == InstanceDef::Kind::Symbol) {
-                auto it = m_symbols.find(d.ref);
-                if (it == m_symbols.end())
-                    fail(at + ".ref", "unknown symbol \"" + d.ref + "\"");
+                auto it = m_symbolIndex.find(d.ref);
+                if (it == m_symbolIndex.end())
+                    fail(indexed("instances", i) + ".ref", "unknown symbol \"" + d.ref + "\"");
                 if (it->second->kind == SymbolDef::Kind::Clip)
                     looks = it->second->lookCount;
-            } else if (d.kind == InstanceDef::Kind::Shape && !m_library.shapes.count(d.ref)) {
-                fail(at + ".ref", "unknown shape \"" + d.ref + "\"");
+                nesting.children.push_back({it->second, i});
+            } else if (d.kind == InstanceDef::Kind::Shape && !m_shapeIndex.count(d.ref)) {
+                fail(indexed("instances", i) + ".ref", "unknown shape \"" + d.ref + "\"");
             }
             if (d.look < 1 || d.look > looks)
-                fail(at + ".look", "starting look " + std::to_string(d.look) + " is outside the instance's looks 1.." + std::to_string(looks));
+                fail(indexed("instances", i) + ".look",
+                     "starting look " + std::to_string(d.look) + " is outside the instance's looks 1.." + std::to_string(looks));
             if (!d.mask.empty())
-                checkMask(symbol, i, at);
+                checkMask(symbol, i);
         }
+        nesting.objects = static_cast<long long>(symbol.instances.size());
     }
 
-    static void checkMask(const SymbolDef& symbol, std::size_t index, const std::string& at)
+    static void checkMask(const SymbolDef& symbol, std::size_t index)
     {
         const InstanceDef& d = symbol.instances[index];
+        const std::string at = indexed("instances", index) + ".mask";
         const InstanceDef* mask = nullptr;
         for (std::size_t j = 0; j < symbol.instances.size(); ++j) {
             if (symbol.instances[j].name != d.mask)
                 continue;
             if (j == index)
-                fail(at + ".mask", "an instance cannot mask itself");
+                fail(at, "an instance cannot mask itself");
             if (mask)
-                fail(at + ".mask", "several siblings are named \"" + d.mask + "\"");
+                fail(at, "several siblings are named \"" + d.mask + "\"");
             mask = &symbol.instances[j];
         }
         if (!mask)
-            fail(at + ".mask", "no sibling is named \"" + d.mask + "\"");
+            fail(at, "no sibling is named \"" + d.mask + "\"");
         if (mask->firstLook > d.firstLook || mask->lastLook < d.lastLook)
-            fail(at + ".mask", "the mask \"" + d.mask + "\" is not on every look of the instance it masks");
+            fail(at, "the mask \"" + d.mask + "\" is not on every look of the instance it masks");
     }
 
     // A symbol may not contain itself, directly or through others; nesting depth and the number
     // of objects a symbol expands to are bounded so that instantiation stays cheap and shallow.
-    // Depth first without recursion, since the chain itself is what is being checked.
+    // Depth first without recursion, since the chain itself is what is being checked. Symbols are
+    // visited in name order, so the same file always gives the same error.
     void checkNesting()
     {
-        struct Measure {
-            int depth = 0;
-            long long objects = 0;
-            enum { Unvisited, Open, Done } state = Unvisited;
-        };
-        std::map<std::string, Measure> measures;
-        for (const auto& [root, unused] : m_symbols) {
-            (void)unused;
-            if (measures[root].state == Measure::Done)
+        for (const auto& [rootName, rootSymbol] : m_symbols) {
+            (void)rootName;
+            if (m_nesting[rootSymbol.get()].state == Nesting::Done)
                 continue;
-            std::vector<std::pair<const SymbolDef*, std::size_t>> stack{{m_symbols.at(root).get(), 0}};
-            measures[root].state = Measure::Open;
+            std::vector<std::pair<const SymbolDef*, std::size_t>> stack{{rootSymbol.get(), 0}};
+            m_nesting[rootSymbol.get()].state = Nesting::Open;
             while (!stack.empty()) {
-                auto& [symbol, next] = stack.back();
-                m_context = symbol->name;
-                if (next < symbol->instances.size()) {
-                    const InstanceDef& d = symbol->instances[next++];
-                    if (d.kind != InstanceDef::Kind::Symbol)
-                        continue;
-                    Measure& child = measures[d.ref];
-                    if (child.state == Measure::Open)
-                        fail(indexed("instances", next - 1) + ".ref", "the symbol contains itself through \"" + d.ref + "\"");
-                    if (child.state == Measure::Unvisited) {
-                        child.state = Measure::Open;
-                        stack.emplace_back(m_symbols.at(d.ref).get(), 0);
+                const SymbolDef* symbol = stack.back().first;
+                Nesting& n = m_nesting[symbol];
+                const std::size_t next = stack.back().second++;
+                if (next < n.children.size()) {
+                    const auto [child, instance] = n.children[next];
+                    Nesting& c = m_nesting[child];
+                    if (c.state == Nesting::Open) {
+                        m_context = symbol->name;
+                        fail(indexed("instances", instance) + ".ref", "the symbol contains itself through \"" + child->name + "\"");
+                    }
+                    if (c.state == Nesting::Unvisited) {
+                        c.state = Nesting::Open;
+                        stack.emplace_back(child, 0);
                     }
                     continue;
                 }
-                Measure& m = measures[symbol->name];
-                for (const InstanceDef& d : symbol->instances) {
-                    m.objects += 1;
-                    if (d.kind == InstanceDef::Kind::Symbol) {
-                        const Measure& child = measures[d.ref];
-                        m.depth = std::max(m.depth, child.depth + 1);
-                        m.objects += child.objects;
-                    }
-                    if (m.objects > kMaxExpandedObjects)
+                for (const auto& [child, instance] : n.children) {
+                    (void)instance;
+                    const Nesting& c = m_nesting[child];
+                    n.depth = std::max(n.depth, c.depth + 1);
+                    n.objects += c.objects;
+                    if (n.objects > kMaxExpandedObjects || n.depth > kMaxNesting) {
+                        m_context = symbol->name;
+                        if (n.depth > kMaxNesting)
+                            fail("instances", "symbols are nested more than " + std::to_string(kMaxNesting) + " deep");
                         fail("instances", "the symbol expands to more than " + std::to_string(kMaxExpandedObjects) + " objects");
+                    }
                 }
-                if (m.depth > kMaxNesting)
-                    fail("instances", "symbols are nested more than " + std::to_string(kMaxNesting) + " deep");
-                m.state = Measure::Done;
+                n.state = Nesting::Done;
                 stack.pop_back();
             }
         }
     }
 
+    struct Nesting {
+        std::vector<std::pair<const SymbolDef*, std::size_t>> children; // nested symbols and their instance index
+        int depth = 0;
+        long long objects = 0; // every object of every look, nested ones included
+        enum { Unvisited, Open, Done } state = Unvisited;
+    };
+
+    std::unordered_map<std::string_view, const SymbolDef*> m_symbolIndex;
+    std::unordered_map<std::string_view, const VectorGeometry*> m_shapeIndex;
+    std::unordered_map<const SymbolDef*, Nesting> m_nesting;
     ArtLibrary m_library;
     std::map<std::string, std::shared_ptr<SymbolDef>> m_symbols;
     std::string m_context;
