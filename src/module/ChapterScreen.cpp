@@ -150,16 +150,10 @@ void ChapterScreen::goNexT()
         g->showPlace(m_nr); // this screen goes now; nothing may follow
 }
 
-std::optional<runtime::PanelFade>& ChapterScreen::fadeOf(const std::string& panel)
+void ChapterScreen::fade(std::optional<runtime::PanelFade>& fader, const char* panelName, bool show)
 {
-    return panel == "doorPannel" ? m_doorFade : m_infoFade;
-}
-
-void ChapterScreen::fade(const std::string& name, bool show)
-{
-    std::optional<runtime::PanelFade>& fader = fadeOf(name);
     if (!fader) {
-        runtime::DisplayObjectPtr panel = requireChild(name);
+        runtime::DisplayObjectPtr panel = requireChild(panelName);
         runtime::Scheduler* scheduler = schedulerOf(*this);
         if (!panel || !scheduler)
             return;
@@ -171,10 +165,10 @@ void ChapterScreen::fade(const std::string& name, bool show)
         fader->hide();
 }
 
-void ChapterScreen::showBadPannel() { fade("doorPannel", true); }
-void ChapterScreen::hideDoorPannel() { fade("doorPannel", false); }
-void ChapterScreen::showInfoPannel() { fade("infoPannel", true); }
-void ChapterScreen::hideInfoPannel() { fade("infoPannel", false); }
+void ChapterScreen::showBadPannel() { fade(m_doorFade, "doorPannel", true); }
+void ChapterScreen::hideDoorPannel() { fade(m_doorFade, "doorPannel", false); }
+void ChapterScreen::showInfoPannel() { fade(m_infoFade, "infoPannel", true); }
+void ChapterScreen::hideInfoPannel() { fade(m_infoFade, "infoPannel", false); }
 
 void ChapterScreen::goHome()
 {

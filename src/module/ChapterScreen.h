@@ -43,8 +43,8 @@ private:
     void build(GirlGame& game);
     void buildDoor(GirlGame& game, int door, bool lockedDoorPanel);
     void buildPanel(const std::string& name, const char* hideHandler, void (ChapterScreen::*hide)());
-    std::optional<runtime::PanelFade>& fadeOf(const std::string& panel);
-    void fade(const std::string& panel, bool show);
+    // Panel fades are made at the first tap, when the screen is sure to stand on a stage.
+    void fade(std::optional<runtime::PanelFade>& fader, const char* panel, bool show);
 
     int m_nr = 0;
     std::optional<runtime::PanelFade> m_doorFade;

@@ -4,6 +4,7 @@
 #include "module/CoveringTransition.h"
 #include "module/ModuleEvents.h"
 #include "module/ModuleKeys.h"
+#include "module/PlayPauseButton.h"
 #include "runtime/Clip.h"
 
 #include <gtest/gtest.h>
@@ -258,20 +259,38 @@ TEST_F(ChapterScreenTest, OnlyADoorRecordOfOneOpensADoor)
     EXPECT_EQ(game->currentPlace(), frame::places::Chapter);
 }
 
-TEST_F(ChapterScreenTest, ArtWithoutADoorStillGivesAWorkingScreen)
+TEST_F(ChapterScreenTest, ArtLackingChildrenStillGivesAWorkingScreen)
 {
     DiagnosticLog log;
-    root = h.open(settingsFor("dostra"), [] {
-        ArtOptions art;
-        art.withDoor3 = false;
-        return art;
-    }());
+    ArtOptions art = artFor(settingsFor("dostra"));
+    art.omit = {"door_3", "bodyMc", "initialBody", "infoButton", "doorPannel"};
+    root = h.open(settingsFor("dostra"), art);
     h.stage.root()->addChild(root);
     game = root->game();
-    EXPECT_TRUE(log.mentions("door_3"));
+    for (const std::string& name : art.omit)
+        EXPECT_TRUE(log.mentions(name)) << name;
+    h.tap(on("door_2"));
+    h.stage.advance(0.5);
     h.tap(on("door_1"));
     h.stage.advance(3.0);
     EXPECT_EQ(game->currentPlace(), frame::places::Dressing);
+}
+
+TEST_F(ChapterScreenTest, WithoutItsTransitionADoorStillLeadsToItsChapter)
+{
+    DiagnosticLog log;
+    ArtOptions art = artFor(settingsFor("meriwen"));
+    art.omit = {"transition", "playit"};
+    root = h.open(settingsFor("meriwen"), art);
+    h.stage.root()->addChild(root);
+    game = root->game();
+    EXPECT_TRUE(log.mentions("playit"));
+    game->soundButton()->musicButtonClicked();
+    EXPECT_EQ(game->soundButton()->musicStatus(), frame::MusicStatus::On);
+    h.tap(on("door_1"));
+    h.stage.advance(1.1);
+    EXPECT_EQ(game->currentPlace(), frame::places::Dressing);
+    EXPECT_TRUE(log.mentions("transition"));
 }
 
 TEST_F(ChapterScreenTest, AFadeOfAScreenThatIsGoneComesToNothing)

@@ -61,6 +61,15 @@ json container(json instances, const std::string& className = {})
     return s;
 }
 
+json without(const json& instances, const std::set<std::string>& names)
+{
+    json kept = json::array();
+    for (const json& i : instances)
+        if (!i.contains("name") || !names.count(i["name"].get<std::string>()))
+            kept.push_back(i);
+    return kept;
+}
+
 json figureSymbols()
 {
     json symbols;
@@ -116,7 +125,7 @@ std::string moduleArtJson(const ArtOptions& options)
     symbols["Panel"] = container(json::array({shapeRef("dot", "bg"), symbolRef("Btn", "xb", 50, 0)}));
 
     json screen = json::array({shapeRef("backdrop", "bg")});
-    for (int door = 1; door <= (options.withDoor3 ? 3 : 2); ++door)
+    for (int door = 1; door <= 3; ++door)
         screen.push_back(symbolRef("Door", "door_" + std::to_string(door), 100.0 * door, 100));
     screen.push_back(shapeRef("dot", "initialBody", 400, 300));
     screen.push_back(symbolRef("Figure", "bodyMc", 500, 300));
@@ -125,11 +134,12 @@ std::string moduleArtJson(const ArtOptions& options)
     if (options.lockedDoorPanel)
         screen.push_back(symbolRef("Panel", "doorPannel", 300, 400));
     screen.push_back(symbolRef("Panel", "infoPannel", 100, 400));
-    symbols["ChapterScreen"] = container(screen, "ChapterScreen");
+    symbols["ChapterScreen"] = container(without(screen, options.omit), "ChapterScreen");
 
     json transition = json::array({onLooks(shapeRef("cover"), 2, options.transitionSteps)});
     symbols["Transition"] = clip(options.transitionSteps, transition, "trans");
-    symbols["SoundButton"] = container(json::array({symbolRef("Btn", "playit"), symbolRef("Btn", "pauseit", 50, 0)}), "playPauseButton");
+    symbols["SoundButton"] = container(without(json::array({symbolRef("Btn", "playit"), symbolRef("Btn", "pauseit", 50, 0)}), options.omit),
+                                       "playPauseButton");
     symbols["Place"] = container(json::array({shapeRef("backdrop", "bg")}));
 
     json game = json::array({onLooks(shapeRef("dot", "TitleScreenMc"), 1, 1), onLooks(symbolRef("ChapterScreen"), 2, 2),
@@ -147,7 +157,7 @@ std::string moduleArtJson(const ArtOptions& options)
     }
     game.push_back(symbolRef("SoundButton", "soundButton", 700, 540));
     game.push_back(symbolRef("Transition", "transition"));
-    json girlGame = clip(5, game, "GirlGame");
+    json girlGame = clip(5, without(game, options.omit), "GirlGame");
     girlGame["places"] = {{"chapter", 2}};
     symbols["GirlGame"] = girlGame;
     symbols["GirlGameRoot"] = container(json::array({symbolRef("GirlGame", "game")}), "GirlGameRoot");

@@ -12,6 +12,7 @@
 #include "runtime/Stage.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@ struct ArtOptions {
     bool lockedDoorPanel = true;
     std::vector<frame::LinkKind> links;
     int transitionSteps = 30;
-    bool withDoor3 = true; // false: the chapter screen's art lacks door_3
+    // Names of children the art leaves out, on the game, the chapter screen or the music button.
+    std::set<std::string> omit;
 };
 std::string moduleArtJson(const ArtOptions& options);
 std::shared_ptr<const runtime::ArtLibrary> moduleArt(const ArtOptions& options);
