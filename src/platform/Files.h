@@ -27,6 +27,9 @@ public:
     // Creates the folder and any missing parents; true when it exists afterwards.
     [[nodiscard]] virtual bool createFolder(const std::filesystem::path& folder) = 0;
     virtual bool folderExists(const std::filesystem::path& folder) const = 0;
+    // True when something of that name exists (a file, a folder or anything else), so that a new
+    // file can be given a name nothing has yet.
+    virtual bool exists(const std::filesystem::path& path) const = 0;
 
     // Opens a file for writing: it is created, or emptied and replaced when it exists. None when
     // it cannot be opened.

@@ -24,6 +24,13 @@ bool LocalFiles::folderExists(const std::filesystem::path& folder) const
     return std::filesystem::is_directory(folder, error);
 }
 
+bool LocalFiles::exists(const std::filesystem::path& path) const
+{
+    std::error_code error;
+    // A dangling link is a name that is taken all the same.
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
 std::unique_ptr<WritableFile> LocalFiles::openForWriting(const std::filesystem::path& file)
 {
     return ReplacingFile::open(file);

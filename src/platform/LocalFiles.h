@@ -13,6 +13,7 @@ public:
     std::filesystem::path documentsFolder() const override { return m_documents; }
     [[nodiscard]] bool createFolder(const std::filesystem::path& folder) override;
     bool folderExists(const std::filesystem::path& folder) const override;
+    bool exists(const std::filesystem::path& path) const override;
     std::unique_ptr<WritableFile> openForWriting(const std::filesystem::path& file) override;
     std::string fullPath(const std::filesystem::path& file) const override;
 

@@ -22,6 +22,7 @@ public:
     std::filesystem::path documentsFolder() const override { return m_files->documentsFolder(); }
     [[nodiscard]] bool createFolder(const std::filesystem::path& folder) override;
     bool folderExists(const std::filesystem::path& folder) const override { return m_files->folderExists(folder); }
+    bool exists(const std::filesystem::path& path) const override { return m_files->exists(path); }
     std::unique_ptr<WritableFile> openForWriting(const std::filesystem::path& file) override;
     std::string fullPath(const std::filesystem::path& file) const override { return m_files->fullPath(file); }
 

@@ -57,7 +57,9 @@ SdlPlatform::SdlPlatform(SdlPlatformOptions options)
       m_files(options.installFolder.empty() ? programFolder() : options.installFolder,
               options.documentsFolder.empty() ? xdg::currentDocumentsFolder() : options.documentsFolder),
       m_browser(options.diagnostics),
-      m_device(options.manufacturer.empty() ? std::string(SDL_GetPlatform()) : options.manufacturer),
+      // The desktop keeps every saved picture, in the documents folder, whatever it calls itself.
+      m_device(options.manufacturer.empty() ? std::string(SDL_GetPlatform()) : options.manufacturer,
+               PictureKeeping::Always),
       m_application(options.applicationAddress)
 {
     if (!m_session.ok) {
