@@ -37,6 +37,7 @@ void FacebookSharing::shareOnFacebookButtonClicked()
     }
     // At most one panel is open.
     removeFacebookPanel();
+    panel->setName("sharePanel");
     m_panel = panel;
     std::weak_ptr<FacebookPanel> weakPanel = panel;
     if (runtime::DisplayObjectPtr post = panel->requireChild("postButton"))

@@ -11,6 +11,7 @@
 #include "host/ScreenCapture.h"
 #include "host/TitleScreen.h"
 #include "module/GirlGame.h"
+#include "platform/BuildSettings.h"
 #include "module/GirlGameRoot.h"
 #include "module/ModuleEvents.h"
 #include "module/ModuleKeys.h"
@@ -104,6 +105,7 @@ void Game::showNewLineUp()
     const LineUpScreen* source = lineUp.get();
     lineUp->addListener(GameEvent::GIRL_SELECTED, *this, "girlSelected",
                         [this, source](runtime::Event& event) { girlSelected(event, source); });
+    lineUp->setName("lineUp");
     m_screen = lineUp;
     m_choice = Choice::None;
     addChild(lineUp);

@@ -20,6 +20,8 @@ constexpr double entryChosenSeconds = 2.0;
 constexpr double selectionDelaySeconds = 1.0;
 } // namespace
 
+LineUpScreen::LineUpScreen() = default;
+
 LineUpScreen::~LineUpScreen()
 {
     if (m_context) {

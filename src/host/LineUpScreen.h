@@ -40,7 +40,7 @@ public:
     static constexpr int musicRepeatCount = 499;
     static constexpr double arrowStep = 200; // strip units
 
-    LineUpScreen() = default;
+    LineUpScreen();
     ~LineUpScreen() override;
 
     // Must come before the line-up is first shown.
