@@ -74,8 +74,18 @@ Testbed::Testbed(const std::string& manufacturer, int width, int height)
 void Testbed::makeGame()
 {
     auto music = std::make_shared<const std::vector<std::uint8_t>>(std::vector<std::uint8_t>{9, 9, 9});
-    game = host::Game::create(host::HostServices{stage, device.platform(), settings, hostArt(), classes, music, *modules});
+    host::ModuleSource& source = moduleFiles ? static_cast<host::ModuleSource&>(*moduleFiles) : *modules;
+    game = host::Game::create(host::HostServices{stage, device.platform(), settings, hostArt(), classes, music, source});
     stage.root()->addChild(game);
+}
+
+void Testbed::useModuleFiles()
+{
+    stage.root()->removeChild(game.get());
+    game.reset();
+    moduleFiles = std::make_unique<host::ModuleFileSource>(device.files.installFolder() / "games", device.platform(), settings, classes);
+    makeGame();
+    toLineUp();
 }
 
 void Testbed::remakeGame()
@@ -90,6 +100,7 @@ Testbed::~Testbed()
 {
     stage.root()->removeAllChildren();
     game.reset();
+    moduleFiles.reset();
 }
 
 void Testbed::advance(double seconds)

@@ -2,6 +2,7 @@
 
 #include "TestArt.h"
 #include "host/Game.h"
+#include "host/ModuleFileSource.h"
 #include "host/ModuleSource.h"
 #include "module/DataStore.h"
 #include "module/ModuleServices.h"
@@ -48,6 +49,7 @@ public:
     platform::BuildSettings settings;
     std::shared_ptr<runtime::ClassRegistry> classes;
     std::unique_ptr<InMemoryModules> modules;
+    std::unique_ptr<host::ModuleFileSource> moduleFiles; // the install folder's, once asked for
     std::shared_ptr<host::Game> game;
 
     // Whole display steps, so that due delays run.
@@ -61,6 +63,8 @@ public:
     void resize(int width, int height);
     // A new game in place of the old one, on the same platform, at its line-up.
     void remakeGame();
+    // The same, loading its modules from the module files in the install folder's games.
+    void useModuleFiles();
 
     // Title to line-up, then a girl chosen and her module shown.
     void toLineUp();
