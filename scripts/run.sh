@@ -5,8 +5,8 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)"
-if [[ ! -x build/default/src/app/girlgames ]]; then
+if [[ ! -x build/default/install/girlgames ]]; then
   echo "The game program is not built yet: only the libraries and their tests exist so far." >&2
   exit 1
 fi
-exec build/default/src/app/girlgames "$@"
+exec build/default/install/girlgames "$@"

@@ -36,7 +36,7 @@ bool parseSize(const std::string& text, int& width, int& height)
 std::string ProgramOptions::usage()
 {
     return "Usage:\n"
-           "  girlgames [--size WxH] [--manufacturer TEXT]\n"
+           "  girlgames [--size WxH] [--device NAME]\n"
            "      Starts the game.\n"
            "  girlgames --art FILE --symbol NAME [--look N] [--size WxH] [--png OUT]\n"
            "      Shows one symbol of an art library (.json or .cbor), fitted to the window.\n"
@@ -47,7 +47,7 @@ std::string ProgramOptions::usage()
            "      Shows this text.\n"
            "\n"
            "  --size WxH            the window's size in pixels (default 800x600)\n"
-           "  --manufacturer TEXT   what the device says of its maker (default: the system's name)\n";
+           "  --device NAME         what the device says of its maker, e.g. Android (default: the system's name)\n";
 }
 
 ParsedOptions parseProgramOptions(const std::vector<std::string>& arguments)
@@ -67,7 +67,7 @@ ParsedOptions parseProgramOptions(const std::vector<std::string>& arguments)
         };
         std::optional<std::string> v;
         if (argument == "--art" || argument == "--symbol" || argument == "--look" || argument == "--png" ||
-            argument == "--size" || argument == "--manufacturer") {
+            argument == "--size" || argument == "--device") {
             v = value();
             if (!v)
                 return {std::nullopt, argument + " needs a value"};
@@ -91,7 +91,7 @@ ParsedOptions parseProgramOptions(const std::vector<std::string>& arguments)
             if (!parseSize(*v, options.width, options.height))
                 return {std::nullopt, "--size needs WIDTHxHEIGHT in pixels, 1 to " + std::to_string(kMaxSide) +
                                           " each, not '" + *v + "'"};
-        } else if (argument == "--manufacturer") {
+        } else if (argument == "--device") {
             options.manufacturer = *v;
         }
     }

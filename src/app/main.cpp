@@ -1,18 +1,8 @@
+#include "app/GameProgram.h"
 #include "app/ProgramOptions.h"
 #include "app/ViewerProgram.h"
 
 #include <iostream>
-
-namespace {
-
-// The game itself is the default mode; until its host is built the program says so.
-int runGame(const app::ProgramOptions&)
-{
-    std::cerr << "girlgames: the game is not built yet; the art viewer is: girlgames --art FILE --symbol NAME\n";
-    return 1;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -32,5 +22,5 @@ int main(int argc, char** argv)
     case app::ProgramOptions::Mode::Game:
         break;
     }
-    return runGame(options);
+    return app::runGame(options);
 }

@@ -19,7 +19,7 @@ TEST(ProgramOptions, ModesAndValues)
     EXPECT_EQ(viewer.options->width, 1920);
     EXPECT_EQ(viewer.options->height, 1080);
 
-    auto game = app::parseProgramOptions({"--manufacturer", "Android", "--size", "480x800"});
+    auto game = app::parseProgramOptions({"--device", "Android", "--size", "480x800"});
     ASSERT_TRUE(game.options) << game.error;
     EXPECT_EQ(game.options->mode, ProgramOptions::Mode::Game);
     EXPECT_EQ(game.options->manufacturer, "Android");
