@@ -77,15 +77,17 @@ TEST_P(ModuleArtTest, RootGameAndPlaces)
     EXPECT_EQ(game.def->className, "GirlGame");
     EXPECT_EQ(game.def->places, (std::map<std::string, int>{{"chapter", 2}}));
     // One screen per place, each a direct child on its own look.
-    const char* classes[] = {"", "ChapterScreen", "DressingEngine", "HairEngine", "MakeUp"};
     for (int look = 2; look <= 5; ++look) {
         int screens = 0;
         for (const InstanceDef& i : game.def->instances)
-            if (i.firstLook == look && i.lastLook == look && symbolOf(lib, &i).className == classes[look - 1])
+            if (i.firstLook == look && i.lastLook == look)
                 ++screens;
         EXPECT_EQ(screens, 1) << "place " << look;
     }
-    EXPECT_TRUE(child(lib, *game.def, "makeup", 5).def);
+    int chapterScreens = 0;
+    for (const InstanceDef& i : game.def->instances)
+        chapterScreens += symbolOf(lib, &i).className == "ChapterScreen" && i.firstLook == 2 && i.lastLook == 2;
+    EXPECT_EQ(chapterScreens, 1);
     Child title = child(lib, *game.def, "TitleScreenMc", 1);
     ASSERT_TRUE(title.instance);
     EXPECT_EQ(title.instance->lastLook, 1);
@@ -189,7 +191,7 @@ TEST_P(ModuleArtTest, ChapterScreen)
         EXPECT_FALSE(locked.instance) << "no locked-door panel in " << GetParam();
     }
     // Every screen's background reaches what a wide or tall screen shows.
-    for (const char* s : {"ChapterScreen", "DressingEngine", "HairEngine", "MakeUp"}) {
+    for (const char* s : {"ChapterScreen", "module/place3", "module/place4", "module/place5"}) {
         const InstanceDef* bg = findInstance(*lib.symbols.at(s), "bg");
         ASSERT_TRUE(bg) << s;
         EXPECT_TRUE(bg->cacheAsBitmap) << s;

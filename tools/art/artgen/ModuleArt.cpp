@@ -40,9 +40,8 @@ public:
         game.places["chapter"] = 2;
         LibraryBuilder::add(game, onLooks(symbolInstance(titlePicture(), "TitleScreenMc"), 1, 1)).mouseEnabled = false;
         LibraryBuilder::add(game, onLooks(symbolInstance(chapter), 2, 2));
-        LibraryBuilder::add(game, onLooks(symbolInstance(chapterPlace("DressingEngine", 1)), 3, 3));
-        LibraryBuilder::add(game, onLooks(symbolInstance(chapterPlace("HairEngine", 2)), 4, 4));
-        LibraryBuilder::add(game, onLooks(symbolInstance(chapterPlace("MakeUp", 3), "makeup"), 5, 5));
+        for (int place = 3; place <= 5; ++place)
+            LibraryBuilder::add(game, onLooks(symbolInstance(chapterPlace(place - 2)), place, place));
         InstanceDef& save = LibraryBuilder::add(game, symbolInstance(saveArea(), "saveTemplate"));
         save.mouseEnabled = false;
         save.mouseChildren = false;
@@ -82,13 +81,14 @@ private:
         return name;
     }
 
-    // The screens of the three chapters are drawn by the wardrobe's art; until then each place
-    // shows its room and binds its class.
-    std::string chapterPlace(const std::string& className, int tint)
+    // The screens of the three chapters come with the wardrobe's art; until then each place
+    // shows its room, bound to no class and named nothing the code looks for.
+    std::string chapterPlace(int tint)
     {
-        SymbolDef& def = m_lib.addSymbol(className, SymbolDef::Kind::Container, 1, className);
+        std::string name = "module/place" + std::to_string(tint + 2);
+        SymbolDef& def = m_lib.addSymbol(name, SymbolDef::Kind::Container);
         LibraryBuilder::add(def, symbolInstance(room(tint), "bg")).cacheAsBitmap = true;
-        return className;
+        return name;
     }
 
     std::string titlePicture()
