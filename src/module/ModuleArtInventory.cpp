@@ -176,9 +176,11 @@ ArtInventory moduleArtInventory(const ModuleSettings& settings)
     addHair(inv.rules, settings);
     addMakeUp(inv.rules, settings);
     inv.anchors[ArtSection::ChapterScreen] = game + "/<ChapterScreen>";
-    inv.anchors[ArtSection::Dressing] = game + "/<DressingEngine>";
-    inv.anchors[ArtSection::Hair] = game + "/<HairEngine>";
-    inv.anchors[ArtSection::MakeUp] = game + "/<MakeUp>";
+    // A screen stands in for its chapter before the chapter's art lands; its figure or garment
+    // strip shows that the art is there.
+    inv.anchors[ArtSection::Dressing] = game + "/<DressingEngine>/cat_buttons";
+    inv.anchors[ArtSection::Hair] = game + "/<HairEngine>/bodyMc";
+    inv.anchors[ArtSection::MakeUp] = game + "/<MakeUp>/bodyMc";
     for (LinkKind kind : allLinkKinds)
         inv.linkClasses[linkKindClassName(kind)] = settings.carries(kind);
     return inv;

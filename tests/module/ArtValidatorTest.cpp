@@ -246,12 +246,15 @@ TEST(ArtValidator, ChapterScreensAreCheckedOnceTheirArtIsThere)
     json art = fixture("minimal-module.json");
     const ModuleSettings brasko = settingsOf("brasko");
 
-    // Not there yet: a note, no fault, unless the section is required.
+    // Not there yet, or only a stand-in screen: a note, no fault, unless the section is required.
+    art["symbols"]["DressingStandIn"] = {{"className", "DressingEngine"}, {"instances", {{{"name", "bg"}, {"ref", "cover"}}}}};
+    json standIn = {{"kind", "symbol"}, {"ref", "DressingStandIn"}, {"firstLook", 3}, {"lastLook", 3}};
+    art["symbols"]["GirlGame"]["instances"].insert(art["symbols"]["GirlGame"]["instances"].begin() + 2, standIn);
     auto report = validateModuleArt(*library(art, "brasko"), brasko);
     EXPECT_TRUE(report.ok()) << report.toString();
     ASSERT_EQ(report.notes.size(), 3u);
-    EXPECT_EQ(report.notes[0], "brasko: no dressing screen art yet (GirlGameRoot/game/<DressingEngine>), its checks "
-                               "are skipped");
+    EXPECT_EQ(report.notes[0], "brasko: no dressing screen art yet (GirlGameRoot/game/<DressingEngine>/cat_buttons), "
+                               "its checks are skipped");
     ArtValidationOptions strict;
     strict.modes[ArtSection::Hair] = SectionMode::Required;
     report = validateModuleArt(*library(art, "brasko"), brasko, strict);
@@ -267,7 +270,7 @@ TEST(ArtValidator, ChapterScreensAreCheckedOnceTheirArtIsThere)
     art["symbols"]["HairFigure"] = {{"instances", {{{"kind", "symbol"}, {"name", "cat_2"}, {"ref", "HairPart"}},
                                                    {{"kind", "symbol"}, {"name", "cat_5"}, {"ref", "MakeUpLayer"}}}}};
     json hairScreen = {{"kind", "symbol"}, {"ref", "HairScreen"}, {"firstLook", 4}, {"lastLook", 4}};
-    art["symbols"]["GirlGame"]["instances"].insert(art["symbols"]["GirlGame"]["instances"].begin() + 2, hairScreen);
+    art["symbols"]["GirlGame"]["instances"].insert(art["symbols"]["GirlGame"]["instances"].begin() + 3, hairScreen);
     report = validateModuleArt(*library(art, "brasko"), brasko);
     ASSERT_EQ(report.notes.size(), 2u);
     std::string all = report.toString();
