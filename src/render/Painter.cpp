@@ -19,6 +19,12 @@ Painter::Painter(cairo_t* cr, PixelRect area, bool smoothing, RenderStats* stats
 {
 }
 
+void Painter::useShapeRasters(RasterBudget* budget, PixelRect limit)
+{
+    m_budget = budget;
+    m_limit = limit;
+}
+
 void Painter::paint(RenderNode& node, const Paint& paint)
 {
     if (!node.drawn || !m_area.intersects(node.bounds))
@@ -32,41 +38,62 @@ void Painter::paint(RenderNode& node, const Paint& paint)
     cairo_operator_t op = tinted ? CAIRO_OPERATOR_OVER : operatorFor(s.blend);
     const runtime::DisplayObject* mask = s.mask.object;
     bool complexMask = mask && !node.simpleMask;
-    bool group = complexMask || (!node.foldable && (op != CAIRO_OPERATOR_OVER || s.alpha < 1));
+    // A mask limits what its object shows as a whole: a container or several primitives are
+    // painted into a group first, and the group goes through the mask once. (A clip of curved
+    // outline also makes every primitive under it slow; and a container's mask edge must look
+    // the same however many children it has, since a child that comes or goes only damages its
+    // own area.)
+    bool maskAfter = mask && (complexMask || node.isContainer() || node.primitives > 1);
+    bool isolated = !node.foldable && (op != CAIRO_OPERATOR_OVER || s.alpha < 1);
+    bool group = maskAfter || isolated;
+    // A group made only for the mask must not change how its content blends: it starts as a copy
+    // of what lies below, and replaces that within the mask.
+    bool passThrough = group && !isolated && node.blendsWithBackdrop;
 
-    if (!mask && !group) {
-        inner.alpha *= s.alpha;
-        if (op != CAIRO_OPERATOR_OVER)
-            inner.op = op;
-        paintContent(node, inner);
-        return;
-    }
-
-    cairo_save(m_cr);
-    if (mask && !complexMask)
-        clipToMask(m_cr, *mask, s.mask.matrix);
     if (!group) {
         inner.alpha *= s.alpha;
         if (op != CAIRO_OPERATOR_OVER)
             inner.op = op;
+        if (!mask) {
+            paintContent(node, inner);
+            return;
+        }
+        cairo_save(m_cr);
+        clipToMask(m_cr, *mask, s.mask.matrix);
+        ++m_maskClips;
         paintContent(node, inner);
+        --m_maskClips;
         cairo_restore(m_cr);
         return;
     }
 
+    cairo_save(m_cr);
     // The group only needs the part of the node inside the area being drawn.
     PixelRect area = PixelRect::covering(node.bounds.inflated(1)).intersected(m_area);
     cairo_identity_matrix(m_cr);
     cairo_new_path(m_cr);
     cairo_rectangle(m_cr, area.x, area.y, area.width, area.height);
     cairo_clip(m_cr);
+    cairo_surface_t* backdrop = cairo_get_group_target(m_cr);
     cairo_push_group(m_cr);
+    if (passThrough) {
+        cairo_set_operator(m_cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(m_cr, backdrop, 0, 0);
+        cairo_paint(m_cr);
+        cairo_set_operator(m_cr, CAIRO_OPERATOR_OVER);
+    }
     Paint content;
     content.tint = inner.tint;
     content.smoothing = m_smoothing;
     paintContent(node, content);
     PatternHandle pattern(cairo_pop_group(m_cr));
     double alpha = s.alpha * paint.alpha;
+    if (op == CAIRO_OPERATOR_OVER)
+        op = paint.op;
+    if (passThrough)
+        op = CAIRO_OPERATOR_SOURCE;
+    if (mask && !complexMask)
+        clipToMask(m_cr, *mask, s.mask.matrix);
     cairo_identity_matrix(m_cr);
     if (complexMask) {
         PatternHandle coverage = maskPattern(m_cr, *mask, s.mask.matrix);
@@ -99,6 +126,10 @@ void Painter::paintContent(RenderNode& node, const Paint& paint)
     }
     switch (node.kind) {
     case ObjectKind::Shape:
+        // Under a curved clip cairo cuts a fill's outline exactly but a copied raster only by
+        // coverage; their edges differ, so a shape there is always filled, as on first sight.
+        if (m_budget && m_maskClips == 0 && paintShapeRaster(node, paint))
+            return;
         if (const auto& g = static_cast<const runtime::Shape&>(*node.object).geometry()) {
             paintGeometry(m_cr, node.matrix, *g, paint);
             if (m_stats)
@@ -187,6 +218,8 @@ bool Painter::refreshCache(RenderNode& node)
     {
         ContextHandle cr(cairo_create(surface.get()));
         Painter inner(cr.get(), area, m_smoothing, m_stats);
+        if (m_budget)
+            inner.useShapeRasters(m_budget, area);
         for (RenderNode& child : node.children)
             inner.paint(child, Paint{});
         if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS)
@@ -215,14 +248,23 @@ void Painter::paintCached(RenderNode& node, const Paint& paint)
     // A bitmap drawn at another position lands on whole pixels, as cached subtrees do.
     double x = cache.area.x + std::round(node.matrix.tx - cache.matrix.tx);
     double y = cache.area.y + std::round(node.matrix.ty - cache.matrix.ty);
+    blit(cache.surface.get(), x, y, paint);
+}
+
+void Painter::blit(cairo_surface_t* surface, double x, double y, const Paint& paint)
+{
     cairo_save(m_cr);
     cairo_identity_matrix(m_cr);
     cairo_set_operator(m_cr, paint.op);
-    PatternHandle pattern(cairo_pattern_create_for_surface(cache.surface.get()));
+    PatternHandle pattern(cairo_pattern_create_for_surface(surface));
     cairo_matrix_t shift;
     cairo_matrix_init_translate(&shift, -x, -y);
     cairo_pattern_set_matrix(pattern.get(), &shift);
     cairo_pattern_set_filter(pattern.get(), CAIRO_FILTER_NEAREST);
+    // Only the bitmap's own pixels: painting the whole clip would cost the whole area.
+    cairo_new_path(m_cr);
+    cairo_rectangle(m_cr, x, y, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
+    cairo_clip(m_cr);
     if (paint.tint) {
         cairo_set_source_rgba(m_cr, paint.tint->r / 255.0, paint.tint->g / 255.0, paint.tint->b / 255.0, paint.alpha);
         cairo_mask(m_cr, pattern.get());
@@ -233,6 +275,52 @@ void Painter::paintCached(RenderNode& node, const Paint& paint)
     cairo_restore(m_cr);
     if (m_stats)
         ++m_stats->primitivesPainted;
+}
+
+bool Painter::paintShapeRaster(RenderNode& node, const Paint& paint)
+{
+    const auto& geometry = static_cast<const runtime::Shape&>(*node.object).geometry();
+    if (!geometry)
+        return false;
+    PixelRect area = PixelRect::covering(node.contentBounds.inflated(1)).intersected(m_limit);
+    // Below this many pixels a fill costs no more than copying.
+    constexpr std::int64_t smallest = 24 * 24;
+    if (area.area() < smallest)
+        return false;
+    ShapeRaster& r = node.ensureExtras().raster;
+    bool current = r.stamp == node.contentStamp && r.matrix == node.matrix && r.limit == m_limit;
+    if (!current) {
+        // First sight at this transform: paint directly and remember it. A shape that moves
+        // every frame never pays for a raster.
+        r.surface.reset();
+        r.charge = {};
+        r.stamp = node.contentStamp;
+        r.matrix = node.matrix;
+        r.limit = m_limit;
+        return false;
+    }
+    if (!r.surface) {
+        std::int64_t bytes = area.area() * 4;
+        if (m_budget->used + bytes > m_budget->limit)
+            return false;
+        SurfaceHandle surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area.width, area.height));
+        if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+            return false;
+        cairo_surface_set_device_offset(surface.get(), -area.x, -area.y);
+        {
+            ContextHandle cr(cairo_create(surface.get()));
+            paintGeometry(cr.get(), node.matrix, *geometry, Paint{});
+            if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS)
+                return false;
+        }
+        cairo_surface_flush(surface.get());
+        cairo_surface_set_device_offset(surface.get(), 0, 0);
+        r.surface = std::move(surface);
+        r.area = area;
+        r.charge = RasterCharge(m_budget, bytes);
+    }
+    blit(r.surface.get(), r.area.x, r.area.y, paint);
+    return true;
 }
 
 } // namespace render

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/NodeExtras.h"
 #include "render/Paint.h"
 #include "render/PixelRect.h"
 #include "render/RenderNode.h"
@@ -19,6 +20,9 @@ class Painter {
 public:
     Painter(cairo_t* cr, PixelRect area, bool smoothing, RenderStats* stats);
 
+    // Keeps rasters of unchanged shapes within `budget`, cut to `limit` (the target's extent).
+    void useShapeRasters(RasterBudget* budget, PixelRect limit);
+
     void paint(RenderNode& node, const Paint& paint = {});
 
 private:
@@ -26,11 +30,16 @@ private:
     void paintPicture(const RenderNode& node, const Paint& paint);
     void paintCached(RenderNode& node, const Paint& paint);
     bool refreshCache(RenderNode& node);
+    bool paintShapeRaster(RenderNode& node, const Paint& paint);
+    void blit(cairo_surface_t* surface, double x, double y, const Paint& paint);
 
     cairo_t* m_cr;
     PixelRect m_area;
     bool m_smoothing;
     RenderStats* m_stats;
+    RasterBudget* m_budget = nullptr;
+    PixelRect m_limit;
+    int m_maskClips = 0; // mask outlines clipping what is painted now
 };
 
 } // namespace render

@@ -65,6 +65,7 @@ struct RenderNode {
     bool foldable = true;         // paints one primitive and blends nothing below itself, so its
                                   // opacity and blend mode can go straight onto that primitive
     bool simpleMask = true;       // its mask, if any, is one outline that can be a clip
+    bool blendsWithBackdrop = false; // something below blends with what lies under this node
     bool cached = false;          // drawn from a bitmap of its subtree
     int maskedCount = 0;          // masked objects at or below this one
     std::vector<RenderNode> children;

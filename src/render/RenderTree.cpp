@@ -156,6 +156,7 @@ struct Sync {
             n.contentBounds = n.bounds = {};
             n.primitives = 0;
             n.foldable = true;
+            n.blendsWithBackdrop = false;
             n.cached = false;
             n.maskedCount = 0;
             return;
@@ -165,7 +166,7 @@ struct Sync {
         if (n.isContainer()) {
             Rect r;
             int count = 0;
-            bool fold = true;
+            bool fold = true, blends = false;
             for (const RenderNode& c : n.children) {
                 maskedBelow += c.maskedCount;
                 if (!c.drawn || c.bounds.empty)
@@ -173,13 +174,19 @@ struct Sync {
                 r = r.united(c.bounds);
                 count += c.primitives;
                 fold = fold && c.foldable && c.state.blend == runtime::BlendMode::Normal;
+                // A child drawn as a group of its own (its opacity, its tint, its bitmap) keeps
+                // the blending inside it to itself.
+                bool isolates = c.cached || c.state.tint || (c.state.alpha < 1 && !c.foldable);
+                blends = blends || c.state.blend != runtime::BlendMode::Normal || (c.blendsWithBackdrop && !isolates);
             }
             n.contentBounds = r;
             n.primitives = std::min(count, 2);
             n.foldable = fold && count <= 1;
+            n.blendsWithBackdrop = blends;
         } else {
             n.primitives = std::min(n.primitives, 2);
             n.foldable = n.primitives <= 1;
+            n.blendsWithBackdrop = false;
         }
         n.maskedCount = maskedBelow + (masked ? 1 : 0);
         PixelRect area = PixelRect::covering(n.contentBounds.inflated(1));

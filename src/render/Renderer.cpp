@@ -52,6 +52,8 @@ bool Renderer::resize(int width, int height)
         return false;
     }
     m_surface = std::move(s);
+    // Shape rasters may take as much as four frames.
+    m_rasterBudget.limit = std::int64_t(width) * height * 4 * 4;
     m_drawAll = true;
     return true;
 }
@@ -96,6 +98,7 @@ FrameUpdate Renderer::render(const runtime::DisplayObject& root, int width, int 
         cairo_paint(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         Painter painter(cr, area, true, &m_stats);
+        painter.useShapeRasters(&m_rasterBudget, frame);
         painter.paint(m_tree.root());
         cairo_restore(cr);
         ++m_stats.passes;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/NodeExtras.h"
 #include "render/PixelRect.h"
 #include "render/RenderStats.h"
 #include "render/RenderTree.h"
@@ -51,6 +52,7 @@ private:
     [[nodiscard]] bool resize(int width, int height);
 
     runtime::Bitmap m_frame;
+    RasterBudget m_rasterBudget; // before the tree, whose rasters give it back when they go
     struct Surface;
     std::unique_ptr<Surface> m_surface;
     RenderTree m_tree;

@@ -145,6 +145,31 @@ TEST(Drawing, MaskClipsItsObjectAndIsNotDrawn)
             ASSERT_LE(p.pixel(x, y).b, p.pixel(x, y).g) << "the mask's colour shows at " << x << "," << y;
 }
 
+TEST(Drawing, AMaskDoesNotChangeHowItsContentBlends)
+{
+    // A garment with an overlay pattern that reaches past the garment onto the backdrop: through
+    // a mask, every pixel inside the mask is what it is without one.
+    auto makeScene = [](bool masked) {
+        auto backdrop = rect(0, 0, 40, 20, solid(40, 90, 200));
+        auto pattern = rect(10, 0, 30, 20, solid(230, 230, 60));
+        pattern->setBlendMode(BlendMode::Overlay);
+        auto holder = container({rect(0, 0, 20, 20, solid(200, 40, 40)), pattern});
+        auto mask = rect(2, 2, 36, 16, solid(0, 0, 0));
+        auto scene = container({backdrop, holder, mask});
+        if (masked)
+            holder->setMask(mask);
+        else
+            mask->setVisible(false);
+        return scene;
+    };
+    Picture with = picture(40, 20), without = picture(40, 20);
+    ASSERT_TRUE(with.drawScreen(*makeScene(true)));
+    ASSERT_TRUE(without.drawScreen(*makeScene(false)));
+    for (int x : {5, 15, 30})
+        expectNear(with.pixel(x, 10), without.pixel(x, 10), 1, "inside the mask");
+    expectNear(with.pixel(30, 0), {40, 90, 200}, 0, "outside the mask only the backdrop");
+}
+
 TEST(Drawing, MaskOfSeveralShapesShowsTheirUnion)
 {
     auto square = rect(0, 0, 40, 20, solid(0, 0, 0));

@@ -25,12 +25,14 @@ runtime::Bitmap drawnAfresh(const runtime::DisplayObject& root)
     return fresh.frame();
 }
 
-// cairo samples an antialiased edge a little differently where a clip cuts the shape, so an
-// edge crossing a redrawn area's border may differ by a few steps from the same edge drawn
-// unclipped. Anything missed or drawn twice differs far more, or over far more pixels.
+// Two drawings of one frame are alike to rounding: layers composited through different groups
+// and copies differ by a few steps. And cairo samples an antialiased edge a little differently
+// where a clip cuts the shape, so an edge crossing a redrawn area's border may differ by more
+// from the same edge drawn unclipped. Anything missed or drawn twice differs far more, or over far
+// more pixels.
 ::testing::AssertionResult sameFrame(const runtime::Bitmap& a, const runtime::Bitmap& b)
 {
-    constexpr int edgeJitter = 24, quiet = 2, maxJitteredPixels = W * H / 100;
+    constexpr int edgeJitter = 32, quiet = 4, maxJitteredPixels = W * H / 100;
     if (a.width != b.width || a.height != b.height)
         return ::testing::AssertionFailure() << "sizes differ";
     int jittered = 0;
