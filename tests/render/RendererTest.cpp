@@ -2,7 +2,9 @@
 // damaged areas gives the same frame as drawing everything.
 #include "RenderFixtures.h"
 
+#include "render/DamageRegion.h"
 #include "render/Renderer.h"
+#include "runtime/TextField.h"
 
 #include <gtest/gtest.h>
 
@@ -69,12 +71,26 @@ struct Scene {
     std::shared_ptr<runtime::Shape> garmentMask = ellipse(36, 28, 48, 34, solid(0, 0, 0));
     std::shared_ptr<runtime::Shape> pattern = rect(38, 30, 44, 30, linear({38, 0}, {82, 0}, {{0, {255, 255, 255, 1}}, {255, {0, 0, 0, 1}}}));
     std::shared_ptr<runtime::Container> buttons = container({ellipse(4, 60, 14, 14, solid(90, 180, 90)), ellipse(100, 60, 14, 14, solid(90, 90, 180))});
+    std::shared_ptr<runtime::TextField> message = runtime::TextField::create(messageText());
+
+    static runtime::TextDef messageText()
+    {
+        runtime::TextDef d;
+        d.text = "hi";
+        d.size = 10;
+        d.width = 30;
+        d.height = 14;
+        d.multiline = true;
+        d.editable = true;
+        return d;
+    }
 
     Scene()
     {
         pattern->setBlendMode(runtime::BlendMode::Overlay);
         pattern->setAlpha(0.6);
-        for (auto& o : std::vector<runtime::DisplayObjectPtr>{backdrop, body, garment, garmentMask, pattern, buttons})
+        message->setPosition(85, 2);
+        for (auto& o : std::vector<runtime::DisplayObjectPtr>{backdrop, body, garment, garmentMask, pattern, buttons, message})
             root->addChild(o);
         garment->setMask(garmentMask);
     }
@@ -129,6 +145,8 @@ TEST(Renderer, EachKindOfChangeGivesTheFrameDrawnAfresh)
         {"order", [](Scene& s) { s.root->setChildIndex(s.body.get(), 5); }},
         {"geometry", [](Scene& s) { s.body->setGeometry(runtime::VectorGeometry::rectangle(runtime::Rect::fromEdges(1, 1, 9, 9), solid(9, 9, 9))); }},
         {"root moves", [](Scene& s) { s.root->setPosition(3, 2); }},
+        {"text typed", [](Scene& s) { s.message->insertText("!"); }},
+        {"caret shown", [](Scene& s) { s.message->setFocused(true); }},
     };
     for (const Change& c : changes) {
         SCOPED_TRACE(c.name);
@@ -140,6 +158,17 @@ TEST(Renderer, EachKindOfChangeGivesTheFrameDrawnAfresh)
         EXPECT_TRUE(sameFrame(r.frame(), drawnAfresh(*s.root)));
         EXPECT_EQ(r.render(*s.root, W, H).outcome, FrameUpdate::Outcome::NothingToDo);
     }
+}
+
+TEST(Renderer, TypingRedrawsOnlyTheTextBox)
+{
+    Scene s;
+    Renderer r;
+    ASSERT_EQ(r.render(*s.root, W, H).outcome, FrameUpdate::Outcome::Drawn);
+    s.message->insertText("?");
+    FrameUpdate u = r.render(*s.root, W, H);
+    ASSERT_EQ(u.outcome, FrameUpdate::Outcome::Drawn);
+    EXPECT_TRUE(within(u.areas, PixelRect::fromEdges(83, 0, 117, 18)));
 }
 
 TEST(Renderer, AMaskElsewhereInTheTreeIsFollowed)
@@ -241,4 +270,29 @@ TEST(Renderer, RandomChangesAlwaysGiveTheFrameDrawnAfresh)
         ASSERT_NE(r.render(*s.root, W, H).outcome, FrameUpdate::Outcome::Failed);
         ASSERT_TRUE(sameFrame(r.frame(), drawnAfresh(*s.root)));
     }
+}
+
+TEST(DamageRegion, MergesWhatLiesCloseAndKeepsFewAreas)
+{
+    render::DamageRegion d(PixelRect{0, 0, 1000, 1000});
+    d.add(PixelRect{10, 10, 20, 20});
+    d.add(PixelRect{25, 25, 20, 20}); // overlaps the first
+    d.add(PixelRect{500, 500, 10, 10});
+    d.add(PixelRect{-50, -50, 10, 10}); // outside the frame
+    auto rects = d.rects();
+    ASSERT_EQ(rects.size(), 2u);
+    EXPECT_EQ(rects[0], (PixelRect{10, 10, 35, 35}));
+    EXPECT_EQ(rects[1], (PixelRect{500, 500, 10, 10}));
+
+    for (int i = 0; i < 20; ++i)
+        d.add(PixelRect{i * 45, 900, 5, 5});
+    rects = d.rects();
+    EXPECT_LE(rects.size(), 6u);
+    for (std::size_t i = 0; i < rects.size(); ++i)
+        for (std::size_t j = i + 1; j < rects.size(); ++j)
+            EXPECT_FALSE(rects[i].intersects(rects[j]));
+
+    d.add(PixelRect{0, 0, 800, 700}); // most of the frame: the whole frame is cheaper
+    EXPECT_TRUE(d.isWhole());
+    EXPECT_EQ(d.rects(), (std::vector<PixelRect>{{0, 0, 1000, 1000}}));
 }
