@@ -40,6 +40,30 @@ struct Program {
     frame::ModuleServices services() { return {device.music, device.activity, device.browser, device.application, build, flags}; }
 };
 
+// The same without the drawing: file, tree, start step and showing.
+void ModuleFrameOpenToChapterScreen(benchmark::State& state)
+{
+    if (!std::filesystem::exists(games + "/" + key)) {
+        state.SkipWithError("no module files in the install folder: build the default preset first");
+        return;
+    }
+    Program program;
+    for (auto _ : state) {
+        frame::ModuleLoadResult loaded = frame::loadModuleFile(games, key);
+        auto root = loaded ? frame::openModule(loaded.module, program.services(), program.classes) : nullptr;
+        if (!root) {
+            state.SkipWithError("the module does not open");
+            return;
+        }
+        program.stage.root()->addChild(root);
+        state.PauseTiming();
+        program.stage.root()->removeChild(root.get());
+        root.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ModuleFrameOpenToChapterScreen)->Unit(benchmark::kMillisecond);
+
 // Choosing a girl as the player sees it: the module file read and checked, its tree built and
 // started at the chapter screen, shown, and the first frame drawn.
 void ModuleFrameOpenToChapterScreenDrawn(benchmark::State& state)

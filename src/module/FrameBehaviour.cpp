@@ -50,6 +50,14 @@ bool linkShowsHandCursor(LinkKind kind)
     return false;
 }
 
+bool linkIsTracked(LinkKind kind)
+{
+    for (const KindRule& rule : kindRules)
+        if (rule.kind == kind)
+            return rule.tracked;
+    return false;
+}
+
 const LinkTarget& FrameBehaviour::link(LinkKind kind) const
 {
     static const LinkTarget none;

@@ -33,8 +33,10 @@ struct FrameBehaviour {
     const LinkTarget& link(LinkKind kind) const;
 };
 
-// The same in every module: whether a kind of link button shows the hand cursor.
+// The same in every module: whether a kind of link button shows the hand cursor, and whether it
+// carries the tracking query.
 bool linkShowsHandCursor(LinkKind kind);
+bool linkIsTracked(LinkKind kind);
 
 FrameBehaviour frameBehaviour(const ModuleSettings& settings, const platform::BuildSettings& build);
 

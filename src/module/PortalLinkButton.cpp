@@ -31,14 +31,25 @@ std::string PortalLinkButton::address()
 
 void PortalLinkButton::onTap()
 {
+    if (linkIsTracked(m_kind))
+        onLogo2Click();
+    else
+        goUrl();
+}
+
+void PortalLinkButton::onLogo2Click() { open(); }
+
+void PortalLinkButton::goUrl() { open(); }
+
+void PortalLinkButton::open()
+{
     GirlGameRoot* root = GirlGameRoot::of(*this);
     ModuleContext* context = root ? root->context() : nullptr;
     if (!context) {
         runtime::diagnostic(path() + ": a link button outside a started module opens nothing");
         return;
     }
-    const std::string target = address();
-    if (!context->services().browser.open(target))
+    if (!context->services().browser.open(address()))
         runtime::diagnostic(path() + ": the browser did not open the link");
 }
 

@@ -15,11 +15,15 @@ public:
     LinkKind linkKind() const { return m_kind; }
     // The address a tap opens now; empty when the button stands in no module.
     std::string address();
-    void onTap(); // onLogo2Click for the tracked kinds, goUrl for the others
+    void onTap();        // a tap: onLogo2Click for the tracked kinds, goUrl for the others
+    void onLogo2Click(); // opens the page with the tracking query
+    void goUrl();        // opens the page as it is
 
     void onCreated() override;
 
 private:
+    void open();
+
     LinkKind m_kind;
 };
 
