@@ -1,15 +1,19 @@
 #include "artgen/ReviewSheets.h"
 
 #include "artgen/GirlParams.h"
-#include "artgen/ReviewRenderer.h"
 #include "artgen/TransitionArt.h"
+#include "render/Picture.h"
 #include "runtime/ArtLoader.h"
+#include "runtime/Clip.h"
+#include "runtime/Container.h"
 #include "runtime/Diagnostics.h"
+#include "runtime/Shape.h"
 
-#include <cairo.h>
-
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
-#include <functional>
+#include <fstream>
+#include <map>
 #include <memory>
 
 namespace artgen {
@@ -17,6 +21,14 @@ namespace artgen {
 namespace {
 
 using Library = std::shared_ptr<const runtime::ArtLibrary>;
+using runtime::DisplayObjectPtr;
+
+// States to show instead of the placed ones, keyed by the path of names below the drawn symbol.
+struct ReviewState {
+    std::map<std::string, int> looks;
+    std::map<std::string, bool> visible;
+    std::map<std::string, double> alpha;
+};
 
 Library load(const std::string& file)
 {
@@ -28,19 +40,88 @@ Library load(const std::string& file)
     return loaded.value;
 }
 
-bool picture(const std::string& file, int width, int height, const std::function<void(cairo_t*)>& draw)
+DisplayObjectPtr find(const DisplayObjectPtr& root, const std::string& path)
 {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 0.2, 0.2, 0.22); // what lies beyond the art shows as dark grey
-    cairo_paint(cr);
-    draw(cr);
-    cairo_destroy(cr);
-    bool ok = writePng(surface, file);
-    cairo_surface_destroy(surface);
-    if (!ok)
-        runtime::diagnostic("review: cannot write " + file);
-    return ok;
+    DisplayObjectPtr at = root;
+    std::size_t start = 0;
+    while (at && start <= path.size()) {
+        std::size_t slash = path.find('/', start);
+        std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const runtime::Container* c = runtime::asContainer(at.get());
+        at = c ? c->child(name) : nullptr;
+        if (slash == std::string::npos)
+            break;
+        start = slash + 1;
+    }
+    if (!at)
+        runtime::diagnostic("review: no " + path);
+    return at;
+}
+
+// Looks first, outer paths before inner ones (a clip's look builds the children below it).
+void applyState(const DisplayObjectPtr& root, const ReviewState& state)
+{
+    for (const auto& [path, look] : state.looks)
+        if (auto clip = std::dynamic_pointer_cast<runtime::Clip>(find(root, path)))
+            clip->gotoLook(look);
+    for (const auto& [path, v] : state.visible)
+        if (auto o = find(root, path))
+            o->setVisible(v);
+    for (const auto& [path, a] : state.alpha)
+        if (auto o = find(root, path))
+            o->setAlpha(a);
+}
+
+DisplayObjectPtr make(const Library& lib, const std::string& symbol, const ReviewState& state = {})
+{
+    DisplayObjectPtr o = runtime::instantiate(lib, symbol);
+    if (o)
+        applyState(o, state);
+    return o;
+}
+
+// A screen drawn for the design area, fitted show-all as the game fits it.
+std::shared_ptr<runtime::Container> fitted(const DisplayObjectPtr& screen, int width, int height)
+{
+    auto holder = runtime::Container::create();
+    if (!screen)
+        return holder;
+    double s = std::min(width / 800.0, height / 600.0);
+    screen->setScale(s);
+    screen->setPosition((width - 800 * s) / 2, (height - 600 * s) / 2);
+    holder->addChild(screen);
+    return holder;
+}
+
+DisplayObjectPtr backdrop(double width, double height, runtime::Rgb color)
+{
+    runtime::Fill fill;
+    fill.kind = runtime::Fill::Kind::Solid;
+    fill.color = runtime::Rgba{color.r, color.g, color.b, 1.0};
+    return runtime::Shape::create(runtime::VectorGeometry::rectangle(runtime::Rect{0, 0, width, height, false}, fill));
+}
+
+bool picture(const std::string& file, int width, int height, const runtime::DisplayObject& root)
+{
+    auto made = render::Picture::create(width, height, render::PictureFill::OpaqueWhite);
+    std::optional<std::vector<std::uint8_t>> png;
+    if (made && made.picture->drawScreen(root))
+        png = made.picture->encodePng();
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (png)
+        out.write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+    out.close();
+    if (!png || !out) {
+        runtime::diagnostic("review: cannot draw or write " + file);
+        return false;
+    }
+    return true;
+}
+
+bool screenPicture(const std::string& file, const Library& lib, const std::string& symbol, int width, int height,
+                   const ReviewState& state = {})
+{
+    return picture(file, width, height, *fitted(make(lib, symbol, state), width, height));
 }
 
 struct DoorState {
@@ -50,9 +131,9 @@ struct DoorState {
 };
 
 const DoorState kDoorStates[] = {
-    {"fresh", {1, 2, 2}, ""},                 // only door 1 open, the others locked
-    {"door1-chosen", {3, 2, 2}, ""},          // door 1 tapped
-    {"after-dressing", {1, 1, 2}, ""},        // door 2 open, the figure previewed
+    {"fresh", {1, 2, 2}, ""},          // only door 1 open, the others locked
+    {"door1-chosen", {3, 2, 2}, ""},   // door 1 tapped
+    {"after-dressing", {1, 1, 2}, ""}, // door 2 open, the figure previewed
     {"door2-chosen", {1, 3, 2}, ""},
     {"all-open", {1, 1, 1}, ""},
     {"door3-chosen", {1, 1, 3}, ""},
@@ -60,9 +141,25 @@ const DoorState kDoorStates[] = {
     {"locked-panel", {1, 2, 2}, "doorPannel"},
 };
 
+bool drawAll(const std::string& artDir, const std::string& outDir);
+
 } // namespace
 
 bool writeReviewSheets(const std::string& artDir, const std::string& outDir)
+{
+    // The pictures show the art as drawn, with no code classes behind it: say nothing of them.
+    runtime::setDiagnosticSink([](const std::string& line) {
+        if (line.find("is registered; building a plain") == std::string::npos)
+            std::fprintf(stderr, "%s\n", line.c_str());
+    });
+    bool ok = drawAll(artDir, outDir);
+    runtime::setDiagnosticSink({});
+    return ok;
+}
+
+namespace {
+
+bool drawAll(const std::string& artDir, const std::string& outDir)
 {
     std::error_code ec;
     std::filesystem::create_directories(outDir, ec);
@@ -70,72 +167,69 @@ bool writeReviewSheets(const std::string& artDir, const std::string& outDir)
     if (!host)
         return false;
     bool ok = true;
-    ReviewRenderer hostRenderer(*host);
 
-    ok &= picture(outDir + "/title.png", 800, 600, [&](cairo_t* cr) { hostRenderer.drawScreen(cr, "TitleScreen", 800, 600); });
-    ok &= picture(outDir + "/title-wide.png", 1280, 600, [&](cairo_t* cr) { hostRenderer.drawScreen(cr, "TitleScreen", 1280, 600); });
-    ReviewState pressed;
-    pressed.looks["startButton"] = 2;
-    ok &= picture(outDir + "/title-pressed.png", 800, 600,
-                  [&](cairo_t* cr) { hostRenderer.drawScreen(cr, "TitleScreen", 800, 600, pressed); });
-    ok &= picture(outDir + "/lineup.png", 800, 600, [&](cairo_t* cr) { hostRenderer.drawScreen(cr, "LineUpScreen", 800, 600); });
-    ok &= picture(outDir + "/lineup-tall.png", 600, 800, [&](cairo_t* cr) { hostRenderer.drawScreen(cr, "LineUpScreen", 600, 800); });
-    ok &= picture(outDir + "/share-panel.png", 800, 600, [&](cairo_t* cr) {
-        hostRenderer.drawScreen(cr, "LineUpScreen", 800, 600);
-        hostRenderer.drawScreen(cr, "FacebookPanel", 800, 600);
-    });
+    ok &= screenPicture(outDir + "/title.png", host, "TitleScreen", 800, 600);
+    ok &= screenPicture(outDir + "/title-wide.png", host, "TitleScreen", 1280, 600);
+    ok &= screenPicture(outDir + "/title-pressed.png", host, "TitleScreen", 800, 600, {{{"startButton", 2}}, {}, {}});
+    ok &= screenPicture(outDir + "/lineup.png", host, "LineUpScreen", 800, 600);
+    ok &= screenPicture(outDir + "/lineup-tall.png", host, "LineUpScreen", 600, 800);
+    {
+        auto both = fitted(make(host, "LineUpScreen"), 800, 600);
+        both->addChild(fitted(make(host, "FacebookPanel"), 800, 600));
+        ok &= picture(outDir + "/share-panel.png", 800, 600, *both);
+    }
     // The whole strip, every girl in both looks.
-    ok &= picture(outDir + "/lineup-strip.png", 2400, 1200, [&](cairo_t* cr) {
+    {
+        auto sheet = runtime::Container::create();
+        sheet->addChild(backdrop(2400, 1200, {0x6a, 0x2e, 0x8c}));
         for (int look = 1; look <= 2; ++look) {
             ReviewState s;
             for (const std::string& key : moduleKeys())
                 s.looks[key] = look;
-            cairo_save(cr);
-            cairo_translate(cr, 0, (look - 1) * 600);
-            cairo_rectangle(cr, 0, 0, 2400, 600);
-            cairo_set_source_rgb(cr, 0.42, 0.18, 0.55);
-            cairo_fill(cr);
-            hostRenderer.drawSymbol(cr, "lineup/girls", 1, s);
-            cairo_restore(cr);
+            auto strip = make(host, "lineup/girls", s);
+            if (strip) {
+                strip->setY((look - 1) * 600);
+                sheet->addChild(strip);
+            }
         }
-    });
-    // The twelve girls side by side at full figure size.
-    ok &= picture(outDir + "/girls.png", 2400, 640, [&](cairo_t* cr) {
-        cairo_set_source_rgb(cr, 0.97, 0.96, 0.98);
-        cairo_paint(cr);
+        ok &= picture(outDir + "/lineup-strip.png", 2400, 1200, *sheet);
+    }
+    // The twelve girls side by side at full figure size, and their faces as the zooms show them.
+    {
+        auto sheet = runtime::Container::create();
+        sheet->addChild(backdrop(2400, 640, {0xf7, 0xf5, 0xfa}));
+        auto faces = runtime::Container::create();
+        faces->addChild(backdrop(1800, 640, {0xf7, 0xf5, 0xfa}));
         int i = 0;
         for (const std::string& key : moduleKeys()) {
-            cairo_save(cr);
-            cairo_translate(cr, 100 + 200 * i++, 110);
-            hostRenderer.drawSymbol(cr, key + "/portrait/calm", 1);
-            cairo_restore(cr);
-        }
-    });
-
-    // Faces at the size the hair and make-up zooms show them.
-    ok &= picture(outDir + "/faces.png", 1800, 640, [&](cairo_t* cr) {
-        cairo_set_source_rgb(cr, 0.97, 0.96, 0.98);
-        cairo_paint(cr);
-        int i = 0;
-        for (const std::string& key : moduleKeys()) {
-            cairo_save(cr);
-            cairo_rectangle(cr, 300 * (i % 6), 320 * (i / 6), 300, 320);
-            cairo_clip(cr);
-            cairo_translate(cr, 150 + 300 * (i % 6), 185 + 320 * (i / 6));
-            cairo_scale(cr, 2.0, 2.0);
-            hostRenderer.drawSymbol(cr, key + "/portrait/calm", 1);
-            cairo_restore(cr);
+            if (auto girl = make(host, key + "/portrait/calm")) {
+                girl->setPosition(100 + 200 * i, 110);
+                sheet->addChild(girl);
+            }
+            auto cell = runtime::Container::create();
+            cell->setPosition(300 * (i % 6), 320 * (i / 6));
+            auto window = backdrop(300, 320, {0, 0, 0});
+            cell->addChild(window);
+            if (auto head = make(host, key + "/portrait/calm")) {
+                head->setPosition(150, 185);
+                head->setScale(2.0);
+                head->setMask(window);
+                cell->addChild(head);
+            }
+            faces->addChild(cell);
             ++i;
         }
-    });
+        ok &= picture(outDir + "/girls.png", 2400, 640, *sheet);
+        ok &= picture(outDir + "/faces.png", 1800, 640, *faces);
+    }
 
     for (const std::string key : {"imbrel", "zorath", "varnel"}) {
         Library module = load(artDir + "/" + key + ".cbor");
         if (!module)
             return false;
-        ReviewRenderer r(*module);
+        bool lockedPanel = key != "imbrel" && key != "zorath";
         for (const DoorState& st : kDoorStates) {
-            if (std::string(st.panel) == "doorPannel" && (std::string(key) == "imbrel" || std::string(key) == "zorath"))
+            if (std::string(st.panel) == "doorPannel" && !lockedPanel)
                 continue;
             ReviewState s;
             for (int n = 0; n < 3; ++n)
@@ -147,25 +241,24 @@ bool writeReviewSheets(const std::string& artDir, const std::string& outDir)
                 s.visible[st.panel] = true;
                 s.alpha[st.panel] = 1;
             }
-            ok &= picture(outDir + "/" + key + "-chapter-" + st.name + ".png", 800, 600,
-                          [&](cairo_t* cr) { r.drawScreen(cr, "ChapterScreen", 800, 600, s); });
+            ok &= screenPicture(outDir + "/" + key + "-chapter-" + st.name + ".png", module, "ChapterScreen", 800, 600, s);
         }
         for (int step : {1, 15, kCoveringStep}) {
             ReviewState s;
             s.looks["game"] = 2;
             s.looks["game/transition"] = step;
-            ok &= picture(outDir + "/" + key + "-transition-" + std::to_string(step) + ".png", 800, 600,
-                          [&](cairo_t* cr) { r.drawScreen(cr, "GirlGameRoot", 800, 600, s); });
+            ok &= screenPicture(outDir + "/" + key + "-transition-" + std::to_string(step) + ".png", module, "GirlGameRoot",
+                                800, 600, s);
         }
         ReviewState covered;
         covered.looks["game"] = 2;
         covered.looks["game/transition"] = kCoveringStep;
-        ok &= picture(outDir + "/" + key + "-transition-29-wide.png", 1600, 600,
-                      [&](cairo_t* cr) { r.drawScreen(cr, "GirlGameRoot", 1600, 600, covered); });
-        ok &= picture(outDir + "/" + key + "-transition-29-tall.png", 450, 800,
-                      [&](cairo_t* cr) { r.drawScreen(cr, "GirlGameRoot", 450, 800, covered); });
+        ok &= screenPicture(outDir + "/" + key + "-transition-29-wide.png", module, "GirlGameRoot", 1600, 600, covered);
+        ok &= screenPicture(outDir + "/" + key + "-transition-29-tall.png", module, "GirlGameRoot", 450, 800, covered);
     }
     return ok;
 }
+
+} // namespace
 
 } // namespace artgen
