@@ -41,7 +41,8 @@ Polygon rightArm()
 
 Polygon rightHand()
 {
-    return {{79, 256}, {91, 256}, {97, 272}, {96, 289}, {90, 297}, {83, 292}, {78, 276}};
+    return {{80, 257}, {90, 256}, {94, 266}, {96, 280}, {94, 292}, {89, 300}, {85, 298}, {82, 290}, {79, 281},
+            {76, 273}, {78, 265}};
 }
 
 // The cel shade of a symmetric part: its right edge and that edge pulled toward the middle.
@@ -56,7 +57,7 @@ Polygon shadeOfRightHalf(const Polygon& rightHalf, double keep)
 Polygon torsoRight()
 {
     return {{0, 82}, {16, 83}, {34, 88}, {54, 95}, {61, 104}, {57, 118}, {50, 132}, {48, 150},
-            {44, 168}, {34, 188}, {38, 208}, {48, 232}, {52, 250}, {44, 266}, {24, 274}, {0, 277}};
+            {44, 168}, {34, 188}, {38, 208}, {46, 232}, {50, 250}, {44, 266}, {24, 274}, {0, 277}};
 }
 
 } // namespace
@@ -102,7 +103,7 @@ Drawing BodyArt::body(bool legs) const
         d.fill(polygonPath(shadeRightOf(arm, top, bottom)), m_c.skinShadow);
         Polygon hand = s > 0 ? rightHand() : mirroredX(rightHand());
         d.outlined(smoothPath(hand, 0.9), skin, 1.5);
-        std::vector<Cubic> finger = splineThrough({{s * 84, 276}, {s * 87, 285}, {s * 88, 291}});
+        std::vector<Cubic> finger = splineThrough({{s * 81, 268}, {s * 83, 276}, {s * 86, 284}});
         d.fill(polygonPath(ribbon(finger, [](double t) {
                    double w = 0.5 * std::sin(M_PI * t);
                    return RibbonWidths{w, w};
@@ -121,11 +122,11 @@ Drawing BodyArt::startingOutfit(bool shoes) const
     Rgb trim = p.accent;
 
     // Shorts under the camisole's hem.
-    Polygon shortsRight{{0, 198}, {37, 197}, {46, 226}, {52, 250}, {51, 272}, {30, 281}, {8, 277}, {0, 266}};
+    Polygon shortsRight{{0, 197}, {36, 196}, {46, 222}, {52, 246}, {53, 268}, {31, 276}, {10, 271}, {0, 259}};
     d.outlined(smoothPath(symmetricBody(shortsRight), 0.7), bottom, 1.6);
     d.fill(smoothPath(shadeOfRightHalf(Polygon(shortsRight.begin() + 1, shortsRight.begin() + 6), 0.72), 0.8),
            shadowTone(bottom));
-    d.outlined(smoothPath(symmetricBody({{0, 198}, {37, 197}, {39, 206}, {0, 208}}), 0.5), trim, 1.2);
+    d.outlined(smoothPath(symmetricBody({{0, 197}, {36, 196}, {38, 205}, {0, 207}}), 0.5), trim, 1.2);
 
     Polygon camiRight{{0, 133}, {22, 129}, {42, 127}, {49, 142}, {46, 162}, {37, 184}, {38, 204}, {0, 208}};
     d.outlined(smoothPath(symmetricBody(camiRight), 0.8), top, 1.6);

@@ -67,6 +67,17 @@ Rgb outlineTone(Rgb c)
 
 Rgb highlightTone(Rgb c) { return mix(lighter(c, 0.28), Rgb{255, 250, 235}, 0.15); }
 
+Rgb hueBetween(Rgb a, Rgb b)
+{
+    Hsl x = toHsl(a), y = toHsl(b);
+    double d = std::fmod(y.h - x.h + 540.0, 360.0) - 180.0;
+    Hsl out;
+    out.h = x.h + d / 2;
+    out.s = std::min(0.62, std::max(x.s, y.s) * 0.8);
+    out.l = (x.l + y.l) / 2;
+    return fromHsl(out);
+}
+
 double luminance(Rgb c) { return (0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b) / 255.0; }
 
 Hsl toHsl(Rgb c)

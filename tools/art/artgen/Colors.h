@@ -25,6 +25,10 @@ Rgb shadowTone(Rgb c);
 Rgb outlineTone(Rgb c);
 Rgb highlightTone(Rgb c);
 
+// A third colour between two: the hue halfway round the shorter way, as bright as the brighter
+// one. Unlike mixing the channels it never turns two lively colours into mud.
+Rgb hueBetween(Rgb a, Rgb b);
+
 // Perceived lightness 0..1, to pick tones that read on light and dark fills alike.
 double luminance(Rgb c);
 

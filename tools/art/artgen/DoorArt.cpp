@@ -104,7 +104,7 @@ std::string doorSymbol(LibraryBuilder& lib, const Widgets& w, const GirlParams& 
     int index = static_cast<int>(chapter) + 1;
     std::string name = "chapter/door" + std::to_string(index);
     const Palette& p = g.palette;
-    Rgb colors[] = {p.base, p.accent, mix(p.base, p.accent, 0.5)};
+    Rgb colors[] = {p.base, p.accent, hueBetween(p.base, p.accent)};
     Rgb leafColor = colors[index - 1];
     Rgb frameColor = mix(darker(p.base, 0.2), Rgb{0xff, 0xff, 0xff}, 0.15);
     const char* labels[] = {"Dressing", "Hair", "Make-up"};

@@ -182,7 +182,15 @@ void braid(HairPart& part, const std::vector<Point>& spinePoints, double width, 
             shade.push_back(centre + tan * x + nrm * (-side * (y + across * 0.1)));
         }
         p.shade = shade;
-        p.shine = sampleEllipse(centre + tan * (-along * 0.2) + nrm * (side * across * 0.35), along * 0.32, across * 0.16, 14);
+        // A thin streak of shine along the lobe, not a dot: dots read as beads on dark hair.
+        std::vector<Cubic> streak{{centre + tan * (-along * 0.55) + nrm * (side * across * 0.3),
+                                   centre + tan * (-along * 0.2) + nrm * (side * across * 0.5),
+                                   centre + tan * (along * 0.2) + nrm * (side * across * 0.5),
+                                   centre + tan * (along * 0.5) + nrm * (side * across * 0.3)}};
+        p.shine = ribbon(streak, [across](double t) {
+            double w = across * 0.09 * std::sin(M_PI * t);
+            return RibbonWidths{w, w};
+        }, 8);
         part.pieces.push_back(p);
     }
 }
@@ -234,7 +242,11 @@ HairGeometry hairGeometry(HairStyle style, const FaceGeometry& f, Rgb acc)
             Point c{22 * std::cos(a), crown - 21 + 15 * std::sin(a)};
             lobe.shape = sampleEllipse(c, 11, 8, 20);
             lobe.shade = sampleEllipse({c.x + 2, c.y + 3}, 8, 4.2, 16);
-            lobe.shine = sampleEllipse({c.x - 3, c.y - 3.5}, 4.5, 1.8, 12);
+            std::vector<Cubic> streak{{{c.x - 7, c.y - 1}, {c.x - 5, c.y - 5}, {c.x + 1, c.y - 6.5}, {c.x + 5, c.y - 5}}};
+            lobe.shine = ribbon(streak, [](double t) {
+                double w = 0.8 * std::sin(M_PI * t);
+                return RibbonWidths{w, w};
+            }, 8);
             g.back.pieces.push_back(lobe);
         }
         addBoth(g.mid, lock({{44, -18}, {49, 8}, {45, 30}, {50, 54}}, 5.5, Tip::Point, 1, true));

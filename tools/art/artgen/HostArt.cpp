@@ -118,18 +118,19 @@ Drawing lineUpBackground()
         Point c{-780.0 + i * 49, 500};
         d.fill(circlePath(c, 3.2), Rgb{0xff, 0xf0, 0xa0});
     }
-    // The valance across the top, and curtains framing the stage beyond the design area.
-    PathBuilder valance;
-    valance.moveTo({-800, -600});
-    valance.lineTo({1600, -600});
-    valance.lineTo({1600, 10});
-    for (int i = 24; i >= 0; --i) {
+    // The valance across the top: pleated bays, each scalloped at its hem, shaded across its folds.
+    for (int i = 0; i < 24; ++i) {
         double x = -800 + i * 100;
-        valance.cubicTo({x + 70, 46}, {x + 30, 46}, {x, 10});
+        PathBuilder bay;
+        bay.moveTo({x, -600});
+        bay.lineTo({x + 100, -600});
+        bay.lineTo({x + 100, 10});
+        bay.cubicTo({x + 70, 46}, {x + 30, 46}, {x, 10});
+        bay.close();
+        d.fillStroke(bay.take(), linearFill({x, 0}, {x + 100, 0}, {{0, Rgb{0x9a, 0x1c, 0x58}}, {110, Rgb{0xe0, 0x48, 0x8a}},
+                                                                   {170, Rgb{0xd0, 0x38, 0x7c}}, {255, Rgb{0x9a, 0x1c, 0x58}}}),
+                     Rgb{0x6a, 0x12, 0x3c}, 2);
     }
-    valance.close();
-    d.fillStroke(valance.take(), linearFill({0, -100}, {0, 46}, {{0, Rgb{0xa3, 0x1f, 0x5e}}, {255, Rgb{0xd8, 0x3b, 0x7e}}}),
-                 Rgb{0x6a, 0x12, 0x3c}, 2);
     PathBuilder fringe;
     fringe.rect(Rect{-800, -6, 2400, 8, false});
     d.fill(fringe.take(), Rgb{0xf2, 0xc9, 0x4c});
@@ -288,8 +289,7 @@ void titleScreen(LibraryBuilder& lib, Widgets& w, std::vector<FigureArt>& figure
     LibraryBuilder::add(screen, symbolInstance("title/girls", "girls")).cacheAsBitmap = true;
     InstanceDef& t = LibraryBuilder::add(screen, shapeInstance(lib.addShape("title/title", title), 0, 0, "title"));
     t.mouseEnabled = false;
-    InstanceDef& sb = LibraryBuilder::add(screen, symbolInstance("title/startButton", "startButton", 400, 282));
-    sb.handCursor = true;
+    LibraryBuilder::add(screen, symbolInstance("title/startButton", "startButton", 400, 282));
 
     SymbolDef& game = lib.addSymbol("Game", SymbolDef::Kind::Container);
     LibraryBuilder::add(game, symbolInstance("TitleScreen", "titleScreen"));
@@ -305,7 +305,6 @@ void lineUpScreen(LibraryBuilder& lib, Widgets& w, std::vector<FigureArt>& figur
         std::string entry = lineUpEntry(lib, w, figures[i]);
         InstanceDef& inst = LibraryBuilder::add(girls, symbolInstance(entry, figures[i].params().key, 200.0 * i, 0));
         inst.cacheAsBitmap = true;
-        inst.handCursor = true;
     }
 
     // The arrows: drawn 800 wide with the origin at the top-left, since the line-up scales the
@@ -344,8 +343,7 @@ void lineUpScreen(LibraryBuilder& lib, Widgets& w, std::vector<FigureArt>& figur
     LibraryBuilder::add(screen, symbolInstance("lineup/bg", "bg")).cacheAsBitmap = true;
     LibraryBuilder::add(screen, symbolInstance("lineup/girls", "girls"));
     LibraryBuilder::add(screen, symbolInstance("lineup/buttons", "buttons", 0, 258));
-    InstanceDef& sb = LibraryBuilder::add(screen, symbolInstance("lineup/soundButton", "soundButton", 46, 554));
-    sb.handCursor = true;
+    LibraryBuilder::add(screen, symbolInstance("lineup/soundButton", "soundButton", 46, 554));
 }
 
 void facebookPanel(LibraryBuilder& lib, Widgets& w)
@@ -386,10 +384,8 @@ void facebookPanel(LibraryBuilder& lib, Widgets& w)
     msg.multiline = true;
     msg.editable = true;
     LibraryBuilder::add(panel, textInstance(msg, "msg", 192, 250));
-    LibraryBuilder::add(panel, symbolInstance(w.pillButton("share/postButton", "Post", kPink, 160, 54, 26), "postButton", 540, 418))
-        .handCursor = true;
-    LibraryBuilder::add(panel, symbolInstance(w.roundButton("share/closeButton", Icon::Close, kViolet, 24), "closeButton", 640, 140))
-        .handCursor = true;
+    LibraryBuilder::add(panel, symbolInstance(w.pillButton("share/postButton", "Post", kPink, 160, 54, 26), "postButton", 540, 418));
+    LibraryBuilder::add(panel, symbolInstance(w.roundButton("share/closeButton", Icon::Close, kViolet, 24), "closeButton", 640, 140));
 }
 
 } // namespace

@@ -127,10 +127,9 @@ private:
         std::string stopped = m_w.roundButton("module/music/stopped", Icon::SoundOff, off, 26);
         std::string playing = m_w.roundButton("module/music/playing", Icon::SoundOn, on, 26);
         SymbolDef& def = m_lib.addSymbol("module/soundButton", SymbolDef::Kind::Container, 1, "playPauseButton");
-        LibraryBuilder::add(def, symbolInstance(stopped, "playit")).handCursor = true;
+        LibraryBuilder::add(def, symbolInstance(stopped, "playit"));
         InstanceDef& p = LibraryBuilder::add(def, symbolInstance(playing, "pauseit"));
         p.visible = false;
-        p.handCursor = true;
         return "module/soundButton";
     }
 
@@ -152,7 +151,7 @@ private:
         d.append(m_w.label(text, body, {card.x + card.width / 2, textY}, darker(p.base, 0.45), Rgb{0, 0, 0}, 0));
         for (int i = 0; i < iconCount; ++i) {
             Point c{card.x + card.width / 2 + (i - (iconCount - 1) / 2.0) * 90, card.bottom() - 46};
-            Rgb col = i == 0 ? p.base : i == 1 ? p.accent : mix(p.base, p.accent, 0.5);
+            Rgb col = i == 0 ? p.base : i == 1 ? p.accent : hueBetween(p.base, p.accent);
             PathBuilder disc;
             disc.circle(c, 28);
             d.fillStroke(disc.take(), solidFill(col), outlineTone(col), 2);
@@ -163,7 +162,7 @@ private:
         SymbolDef& def = m_lib.addSymbol(name, SymbolDef::Kind::Clip, 1);
         LibraryBuilder::add(def, shapeInstance(m_lib.addShape(name, d)));
         std::string close = m_w.roundButton("module/closeButton", Icon::Close, p.accent, 22);
-        LibraryBuilder::add(def, symbolInstance(close, "xb", card.right() - 8, card.y + 8)).handCursor = true;
+        LibraryBuilder::add(def, symbolInstance(close, "xb", card.right() - 8, card.y + 8));
         return name;
     }
 
@@ -221,6 +220,33 @@ private:
         }
     }
 
+    // A ribbon over the doors with her name.
+    Drawing nameBanner()
+    {
+        const Palette& p = m_g.palette;
+        Drawing d;
+        const double cx = 536, cy = 86, w = 250, h = 50;
+        for (double s : {-1.0, 1.0}) {
+            PathBuilder tail;
+            tail.polygon({{cx + s * (w / 2 - 20), cy - h / 2 + 12}, {cx + s * (w / 2 + 34), cy - h / 2 + 12},
+                          {cx + s * (w / 2 + 18), cy + 6}, {cx + s * (w / 2 + 34), cy + h / 2 + 4}, {cx + s * (w / 2 - 20), cy + h / 2 + 4}});
+            d.fillStroke(tail.take(), solidFill(darker(p.accent, 0.12)), outlineTone(p.accent), 2);
+        }
+        PathBuilder band;
+        band.moveTo({cx - w / 2, cy - h / 2});
+        band.cubicTo({cx - w / 6, cy - h / 2 - 8}, {cx + w / 6, cy - h / 2 - 8}, {cx + w / 2, cy - h / 2});
+        band.lineTo({cx + w / 2, cy + h / 2});
+        band.cubicTo({cx + w / 6, cy + h / 2 - 8}, {cx - w / 6, cy + h / 2 - 8}, {cx - w / 2, cy + h / 2});
+        band.close();
+        d.fillStroke(band.take(), linearFill({0, cy - h / 2}, {0, cy + h / 2}, {{0, lighter(p.base, 0.2)}, {255, p.base}}),
+                     outlineTone(p.base), 2);
+        TextStyle ts;
+        ts.font = "Lobster Two Bold";
+        ts.size = 36;
+        d.append(m_w.label(m_g.name, ts, {cx, cy - 3}, Rgb{255, 255, 255}, outlineTone(p.base), 2.5));
+        return d;
+    }
+
     std::string chapterScreen()
     {
         SymbolDef& screen = m_lib.addSymbol("ChapterScreen", SymbolDef::Kind::Container, 1, "ChapterScreen");
@@ -231,6 +257,7 @@ private:
             InstanceDef& i = LibraryBuilder::add(screen, symbolInstance(door, "door_" + std::to_string(n), 146.0 + 160 * n, 150));
             i.look = n == 1 ? 1 : 2;
         }
+        LibraryBuilder::add(screen, shapeInstance(m_lib.addShape("chapter/banner", nameBanner()), 0, 0, "banner")).mouseEnabled = false;
         ChapterFigurePlace place = chapterFigurePlace(m_g.key);
         InstanceDef& initial = LibraryBuilder::add(screen, symbolInstance(m_figure.initialBody(m_lib), "initialBody", place.x, place.y));
         initial.scaleX = initial.scaleY = place.scale;
@@ -241,10 +268,8 @@ private:
         body.mouseEnabled = false;
         linkButtons(screen);
         const Palette& p = m_g.palette;
-        LibraryBuilder::add(screen, symbolInstance(m_w.roundButton("module/homeButton", Icon::Home, p.base, 26), "homeButton", 46, 46))
-            .handCursor = true;
-        LibraryBuilder::add(screen, symbolInstance(m_w.roundButton("module/infoButton", Icon::Info, p.accent, 26), "infoButton", 108, 46))
-            .handCursor = true;
+        LibraryBuilder::add(screen, symbolInstance(m_w.roundButton("module/homeButton", Icon::Home, p.base, 26), "homeButton", 46, 46));
+        LibraryBuilder::add(screen, symbolInstance(m_w.roundButton("module/infoButton", Icon::Info, p.accent, 26), "infoButton", 108, 46));
         if (m_variant.lockedDoorPanel) {
             InstanceDef& dp = LibraryBuilder::add(
                 screen, symbolInstance(panel("chapter/doorPanel", "Not yet!",
