@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# The real game under Xvfb with SDL's dummy audio: the title, the line-up, a girl's chapter
+# screen, her music switched off, and home to the line-up, tapped with xdotool. At each step the
+# window must show what the same road shows on the headless platform (host-road-probe), within a
+# small tolerance. Exit 77 (skipped) when the X tools or the build's module files are missing.
+set -euo pipefail
+program=$1
+probe=$2
+install=$(dirname "$program")
+width=800
+height=600
+
+for tool in Xvfb xdotool import compare; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "skipped: $tool is not installed"
+    exit 77
+  fi
+done
+if [[ ! -f $install/host/art.cbor || ! -f $install/games/brasko ]]; then
+  echo "skipped: no host art or module files in $install"
+  exit 77
+fi
+
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  if [[ -n $game_pid ]]; then kill "$game_pid" 2>/dev/null || true; fi
+  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkdir -p "$work/expected"
+if ! "$probe" "$install" "$width" "$height" "$work/expected" >"$work/road"; then
+  echo "FAILED: the headless road did not run"
+  exit 1
+fi
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [[ -s $work/display ]] && break
+  sleep 0.1
+done
+if [[ ! -s $work/display ]]; then
+  echo "Xvfb did not start:"; cat "$work/xvfb.log"
+  exit 1
+fi
+export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+export SDL_AUDIODRIVER=dummy
+unset SDL_VIDEODRIVER
+# Pictures saved by a stray tap stay out of the user's documents.
+export XDG_CONFIG_HOME="$work/config" HOME="$work/home"
+mkdir -p "$HOME"
+
+"$program" --size "${width}x${height}" >"$work/game.log" 2>&1 &
+game_pid=$!
+if ! wid=$(timeout 10 xdotool search --sync --onlyvisible --name '^Girl Games$' | head -1) || [[ -z $wid ]]; then
+  echo "the game's window did not appear:"; cat "$work/game.log"
+  exit 1
+fi
+eval "$(xdotool getwindowgeometry --shell "$wid")" # X, Y, WIDTH, HEIGHT
+xdotool mousemove "$((X + width - 1))" "$((Y + height - 1))"
+
+failures=0
+# The window settles a moment after each tap: look again for up to eight seconds.
+expect_screen() { # step
+  local expected="$work/expected/$1.png" actual="$work/$1.png" differing=""
+  for _ in $(seq 40); do
+    import -window root -crop "${width}x${height}+${X}+${Y}" +repage "$actual" 2>/dev/null || true
+    differing=$(compare -metric AE -fuzz 6% "$actual" "$expected" null: 2>&1 || true)
+    differing=${differing%% *}
+    if [[ $differing =~ ^[0-9]+$ ]] && ((differing < width * height / 200)); then
+      echo "ok: $1 ($differing pixels differ)"
+      return
+    fi
+    sleep 0.2
+  done
+  echo "FAILED: $1: $differing pixels differ from the headless road"
+  cp "$actual" "e2e-host-$1-actual.png" 2>/dev/null || true
+  cp "$expected" "e2e-host-$1-expected.png" 2>/dev/null || true
+  compare -fuzz 6% "$actual" "$expected" "e2e-host-$1-difference.png" 2>/dev/null || true
+  failures=$((failures + 1))
+}
+
+steps=0
+while read -r step x y; do
+  expect_screen "$step"
+  steps=$((steps + 1))
+  if [[ $x != - ]]; then
+    xdotool mousemove "$((X + x))" "$((Y + y))"
+    sleep 0.1
+    xdotool click 1
+  fi
+done <"$work/road"
+
+kill -TERM "$game_pid"
+status=0
+for _ in $(seq 100); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.1
+done
+wait "$game_pid" || status=$?
+game_pid=""
+if [[ $status -ne 0 ]]; then
+  echo "FAILED: the game ended with status $status:"; cat "$work/game.log"
+  failures=$((failures + 1))
+else
+  echo "ok: the game quits cleanly"
+fi
+
+echo "$((steps + 1 - failures)) passed, $failures failed"
+[[ $failures -eq 0 ]]
