@@ -1,6 +1,9 @@
 #include "artgen/ModuleArt.h"
 
 #include "artgen/DoorArt.h"
+#include "artgen/DressingScreenArt.h"
+#include "artgen/HairScreenArt.h"
+#include "artgen/MakeUpScreenArt.h"
 #include "artgen/FaceArt.h"
 #include "artgen/FigureArt.h"
 #include "artgen/LibraryBuilder.h"
@@ -29,7 +32,9 @@ runtime::Path roundedPath(const Rect& r, double radius)
 class ModuleBuilder {
 public:
     ModuleBuilder(const GirlParams& g, const TextOutliner& text)
-        : m_g(g), m_variant(moduleVariant(g.key)), m_lib(g.key), m_w(m_lib, text), m_figure(g, m_variant.hairColorCount())
+        : m_g(g), m_variant(moduleVariant(g.key)), m_lib(g.key), m_w(m_lib, text), m_figure(g, m_variant.hairColorCount()),
+          m_wardrobe(m_lib, g), m_hair(m_lib, m_figure), m_forms(m_lib, m_figure, m_wardrobe, m_hair), m_panels(m_lib, m_w, g),
+          m_screens(screenVariant(g.key))
     {
     }
 
@@ -40,8 +45,9 @@ public:
         game.places["chapter"] = 2;
         LibraryBuilder::add(game, onLooks(symbolInstance(titlePicture(), "TitleScreenMc"), 1, 1)).mouseEnabled = false;
         LibraryBuilder::add(game, onLooks(symbolInstance(chapter), 2, 2));
-        for (int place = 3; place <= 5; ++place)
-            LibraryBuilder::add(game, onLooks(symbolInstance(chapterPlace(place - 2)), place, place));
+        LibraryBuilder::add(game, onLooks(symbolInstance(dressingScreen(m_lib, m_w, m_panels, m_g, m_screens, m_wardrobe, m_forms, room(1))), 3, 3));
+        LibraryBuilder::add(game, onLooks(symbolInstance(hairScreen(m_lib, m_w, m_panels, m_g, m_screens, m_hair, m_forms, room(2))), 4, 4));
+        LibraryBuilder::add(game, onLooks(symbolInstance(makeUpScreen(m_lib, m_w, m_panels, m_g, m_screens, m_figure, m_forms, room(3)), "makeup"), 5, 5));
         InstanceDef& save = LibraryBuilder::add(game, symbolInstance(saveArea(), "saveTemplate"));
         save.mouseEnabled = false;
         save.mouseChildren = false;
@@ -78,16 +84,6 @@ private:
             }
             LibraryBuilder::add(def, shapeInstance(m_lib.addShape(name + "/lower", d)));
         }
-        return name;
-    }
-
-    // The screens of the three chapters come with the wardrobe's art; until then each place
-    // shows its room, bound to no class and named nothing the code looks for.
-    std::string chapterPlace(int tint)
-    {
-        std::string name = "module/place" + std::to_string(tint + 2);
-        SymbolDef& def = m_lib.addSymbol(name, SymbolDef::Kind::Container);
-        LibraryBuilder::add(def, symbolInstance(room(tint), "bg")).cacheAsBitmap = true;
         return name;
     }
 
@@ -262,7 +258,7 @@ private:
         InstanceDef& initial = LibraryBuilder::add(screen, symbolInstance(m_figure.initialBody(m_lib), "initialBody", place.x, place.y));
         initial.scaleX = initial.scaleY = place.scale;
         initial.mouseEnabled = false;
-        InstanceDef& body = LibraryBuilder::add(screen, symbolInstance(m_figure.chapterFigure(m_lib, 0.85), "bodyMc", place.x, place.y));
+        InstanceDef& body = LibraryBuilder::add(screen, symbolInstance(m_forms.chapterFigure(), "bodyMc", place.x, place.y));
         body.scaleX = body.scaleY = place.scale;
         body.visible = false;
         body.mouseEnabled = false;
@@ -296,6 +292,11 @@ private:
     LibraryBuilder m_lib;
     Widgets m_w;
     FigureArt m_figure;
+    WardrobeArt m_wardrobe;
+    HairStyleArt m_hair;
+    FigureForms m_forms;
+    PanelArt m_panels;
+    ScreenVariant m_screens;
 };
 
 } // namespace
