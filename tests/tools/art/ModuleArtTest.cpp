@@ -191,7 +191,7 @@ TEST_P(ModuleArtTest, ChapterScreen)
         EXPECT_FALSE(locked.instance) << "no locked-door panel in " << GetParam();
     }
     // Every screen's background reaches what a wide or tall screen shows.
-    for (const char* s : {"ChapterScreen", "module/place3", "module/place4", "module/place5"}) {
+    for (const char* s : {"ChapterScreen", "DressingEngine", "HairEngine", "MakeUp"}) {
         const InstanceDef* bg = findInstance(*lib.symbols.at(s), "bg");
         ASSERT_TRUE(bg) << s;
         EXPECT_TRUE(bg->cacheAsBitmap) << s;
