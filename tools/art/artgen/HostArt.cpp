@@ -258,7 +258,7 @@ void titleScreen(LibraryBuilder& lib, Widgets& w, std::vector<FigureArt>& figure
                 continue;
             std::string p = figures[i].portrait(lib, Expression::Calm);
             double x = 56 + i * 62.5;
-            InstanceDef& inst = LibraryBuilder::add(crowd, symbolInstance(p, "", x, backRow ? 388 : 404));
+            InstanceDef& inst = LibraryBuilder::add(crowd, symbolInstance(p, "", x, backRow ? 380 : 396));
             inst.scaleX = inst.scaleY = backRow ? 0.4 : 0.42;
         }
     }

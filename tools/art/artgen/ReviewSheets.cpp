@@ -250,6 +250,25 @@ bool drawAll(const std::string& artDir, const std::string& outDir)
             ok &= screenPicture(outDir + "/" + key + "-transition-" + std::to_string(step) + ".png", module, "GirlGameRoot",
                                 800, 600, s);
         }
+        // The figure as the hair and make-up chapters zoom it: her face must fill both frames.
+        struct Zoom {
+            const char* name;
+            double scale, x, y;
+        };
+        const Zoom zooms[] = {{"hair", 2.7, -475, 0}, {"makeup", 3.2, -650, key == std::string("imbrel") ? 0.0 : -80.0}};
+        for (const Zoom& z : zooms) {
+            auto frame = runtime::Container::create();
+            frame->addChild(backdrop(800, 600, {0xfb, 0xf6, 0xf2}));
+            const runtime::SymbolDef* screen = module->symbols.count("ChapterScreen") ? module->symbols.at("ChapterScreen").get() : nullptr;
+            for (const auto& i : screen ? screen->instances : std::vector<runtime::InstanceDef>{})
+                if (i.name == "bodyMc")
+                    if (auto girl = make(module, i.ref)) {
+                        girl->setScale(z.scale);
+                        girl->setPosition(z.x, z.y);
+                        frame->addChild(girl);
+                    }
+            ok &= picture(outDir + "/" + key + "-zoom-" + z.name + ".png", 800, 600, *frame);
+        }
         ReviewState covered;
         covered.looks["game"] = 2;
         covered.looks["game/transition"] = kCoveringStep;
