@@ -4,6 +4,7 @@
 #include "runtime/Diagnostics.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -70,7 +71,10 @@ bool DesktopLoop::showFrame()
         return true;
     const runtime::Bitmap& frame = m_renderer.frame();
     // Shown again without a new drawing (uncovered, an alert came or went): all of it.
-    return m_sdl.present({frame.pixels.data(), frame.width, frame.height, frame.stride, changed});
+    const bool shown = m_sdl.present({frame.pixels.data(), frame.width, frame.height, frame.stride, changed});
+    if (shown && m_firstFrameShown)
+        std::exchange(m_firstFrameShown, nullptr)();
+    return shown;
 }
 
 } // namespace app

@@ -4,6 +4,8 @@
 #include "render/Renderer.h"
 #include "runtime/Stage.h"
 
+#include <functional>
+
 namespace app {
 
 // Runs a stage in the desktop's window until the player quits: input to the stage, display
@@ -17,6 +19,8 @@ public:
 
     // Returns when the player closes the window; false when frames could not be drawn.
     [[nodiscard]] bool run();
+    // Called once, right after the first frame is shown in the window.
+    void whenFirstFrameShown(std::function<void()> call) { m_firstFrameShown = std::move(call); }
 
 private:
     [[nodiscard]] bool showFrame();
@@ -24,6 +28,7 @@ private:
     platform::SdlPlatform& m_sdl;
     runtime::Stage& m_stage;
     render::Renderer m_renderer;
+    std::function<void()> m_firstFrameShown;
 };
 
 } // namespace app

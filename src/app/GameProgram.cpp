@@ -8,6 +8,9 @@
 #include "runtime/Diagnostics.h"
 #include "runtime/Stage.h"
 
+#include <chrono>
+#include <cstdlib>
+#include <future>
 #include <iostream>
 #include <system_error>
 
@@ -37,9 +40,14 @@ std::filesystem::path programFolder()
 int runGame(const ProgramOptions& options)
 {
     std::string error;
-    std::optional<InstallFiles> install = InstallFiles::read(programFolder(), &error);
+    std::optional<InstallFiles> install = InstallFiles::readSettings(programFolder(), &error);
     if (!install)
         return fail(error);
+    // The host's art is read while the window opens, the two slowest steps of a start side by
+    // side. The reader touches nothing but its own InstallFiles until it is joined, before any
+    // game object exists.
+    std::string artError;
+    std::future<bool> hostFiles = std::async(std::launch::async, [&install, &artError] { return install->readHostFiles(&artError); });
     std::shared_ptr<runtime::ClassRegistry> classes = gameClasses();
 
     platform::SdlPlatformOptions sdlOptions;
@@ -51,12 +59,22 @@ int runGame(const ProgramOptions& options)
     sdlOptions.applicationAddress = install->settings.applicationAddress;
     sdlOptions.diagnostics = runtime::diagnostic;
     std::unique_ptr<platform::SdlPlatform> sdl = platform::SdlPlatform::create(std::move(sdlOptions));
+    const bool artRead = hostFiles.get();
     if (!sdl)
         return fail("cannot open a window");
+    if (!artRead)
+        return fail(artError);
 
     runtime::Stage stage;
     host::ModuleFileSource modules(install->gamesFolder(), sdl->platform(), install->settings, classes);
     DesktopLoop loop(*sdl, stage);
+    // For the cold-start measurement (bench/measure_cold_start.sh): when the first frame is up.
+    if (std::getenv("GG_REPORT_FIRST_FRAME"))
+        loop.whenFirstFrameShown([] {
+            const auto now = std::chrono::system_clock::now().time_since_epoch();
+            std::cerr << "girlgames: first frame shown at " << std::chrono::duration_cast<std::chrono::milliseconds>(now).count()
+                      << " ms\n";
+        });
     std::shared_ptr<host::Game> game = host::Game::create(host::HostServices{
         stage, sdl->platform(), install->settings, install->hostArt, classes, install->lineUpMusic, modules});
     stage.root()->addChild(game);

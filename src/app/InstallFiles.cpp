@@ -15,6 +15,14 @@ std::filesystem::path InstallFiles::gamesFolder() const { return folder / frame:
 
 std::optional<InstallFiles> InstallFiles::read(const std::filesystem::path& folder, std::string* error)
 {
+    std::optional<InstallFiles> files = readSettings(folder, error);
+    if (!files || !files->readHostFiles(error))
+        return std::nullopt;
+    return files;
+}
+
+std::optional<InstallFiles> InstallFiles::readSettings(const std::filesystem::path& folder, std::string* error)
+{
     InstallFiles files;
     files.folder = folder;
     platform::BuildSettings::Result settings = platform::BuildSettings::load(folder / frame::installBuildSettings);
@@ -23,23 +31,27 @@ std::optional<InstallFiles> InstallFiles::read(const std::filesystem::path& fold
         return std::nullopt;
     }
     files.settings = std::move(*settings.settings);
+    return files;
+}
 
+bool InstallFiles::readHostFiles(std::string* error)
+{
     const std::filesystem::path artFile = folder / frame::installHostArt;
     runtime::Loaded<const runtime::ArtLibrary> art = runtime::loadArtFile(artFile.string());
     if (!art) {
         *error = art.error ? art.error->toString() : "cannot read the host art " + artFile.string();
-        return std::nullopt;
+        return false;
     }
-    files.hostArt = art.value;
+    hostArt = art.value;
 
     const std::filesystem::path musicFile = folder / frame::installHostMusic;
     std::ifstream in(musicFile, std::ios::binary);
     if (in)
-        files.lineUpMusic = std::make_shared<const std::vector<std::uint8_t>>(std::istreambuf_iterator<char>(in),
-                                                                              std::istreambuf_iterator<char>());
+        lineUpMusic = std::make_shared<const std::vector<std::uint8_t>>(std::istreambuf_iterator<char>(in),
+                                                                        std::istreambuf_iterator<char>());
     else
         runtime::diagnostic("the line-up music " + musicFile.string() + " is missing; the line-up stays silent");
-    return files;
+    return true;
 }
 
 std::shared_ptr<runtime::ClassRegistry> gameClasses()

@@ -25,6 +25,10 @@ struct InstallFiles {
 
     // None, with the reason, when the settings or the host art cannot be used.
     static std::optional<InstallFiles> read(const std::filesystem::path& folder, std::string* error);
+    // The same in two steps: the settings, then the host's art and music, which take longer and
+    // may be read while the window opens. False, with the reason, when the art cannot be used.
+    static std::optional<InstallFiles> readSettings(const std::filesystem::path& folder, std::string* error);
+    [[nodiscard]] bool readHostFiles(std::string* error);
 };
 
 // Every class the art of the host and the modules names, bound to its code.
