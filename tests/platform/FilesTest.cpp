@@ -110,4 +110,17 @@ TEST(TemporaryFiles, FullPathIsAbsoluteAndPlain)
     EXPECT_EQ(full, (files.documentsFolder() / "brelix" / "a.png").lexically_normal().string());
 }
 
+TEST(LocalFiles, ANameIsTakenByAFileAFolderOrADanglingLink)
+{
+    platform::TemporaryFiles files;
+    const fs::path docs = files.documentsFolder();
+    EXPECT_FALSE(files.exists(docs / "picture.png"));
+    ASSERT_TRUE(writeFile(files, docs / "picture.png", "x"));
+    EXPECT_TRUE(files.exists(docs / "picture.png"));
+    ASSERT_TRUE(files.createFolder(docs / "folder.png"));
+    EXPECT_TRUE(files.exists(docs / "folder.png"));
+    fs::create_symlink(docs / "nowhere", docs / "link.png");
+    EXPECT_TRUE(files.exists(docs / "link.png"));
+}
+
 } // namespace
