@@ -205,7 +205,9 @@ void Game::showModule(const std::shared_ptr<ModuleHolder>& holder)
 
 void Game::pushMusic()
 {
-    std::shared_ptr<frame::GirlGameRoot> root = m_girlLoader ? m_girlLoader->root() : nullptr;
+    if (!m_girlLoader)
+        return;
+    std::shared_ptr<frame::GirlGameRoot> root = m_girlLoader->root();
     std::shared_ptr<frame::GirlGame> game = root ? root->game() : nullptr;
     std::shared_ptr<frame::PlayPauseButton> sound = game ? game->soundButton() : nullptr;
     if (!sound) {
