@@ -3,6 +3,7 @@
 //   gg-art host --games DIR --out DIR          host.json and host.cbor
 //   gg-art module KEY --games DIR --out DIR    KEY.json and KEY.cbor
 //   gg-art review --art DIR --out DIR          PNG pictures of the generated art
+//   gg-art wardrobe-review --art DIR --out DIR PNG sheets of the wardrobe and the chapter screens
 
 #include "artgen/ArtFiles.h"
 #include "artgen/GirlParams.h"
@@ -10,6 +11,7 @@
 #include "artgen/ModuleArt.h"
 #include "artgen/ReviewSheets.h"
 #include "artgen/TextOutliner.h"
+#include "artgen/WardrobeReview.h"
 
 #include <cstdio>
 #include <map>
@@ -22,7 +24,8 @@ int usage()
 {
     std::fprintf(stderr, "usage: gg-art host --games DIR --out DIR\n"
                          "       gg-art module KEY --games DIR --out DIR\n"
-                         "       gg-art review --art DIR --out DIR\n");
+                         "       gg-art review --art DIR --out DIR\n"
+                         "       gg-art wardrobe-review --art DIR --out DIR\n");
     return 2;
 }
 
@@ -70,5 +73,7 @@ int main(int argc, char** argv)
     }
     if (command == "review" && positional.empty() && options.count("art") && options.count("out"))
         return artgen::writeReviewSheets(options["art"], options["out"]) ? 0 : 1;
+    if (command == "wardrobe-review" && positional.empty() && options.count("art") && options.count("out"))
+        return artgen::writeWardrobeReviewSheets(options["art"], options["out"]) ? 0 : 1;
     return usage();
 }

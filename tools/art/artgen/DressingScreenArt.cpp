@@ -9,7 +9,7 @@ namespace {
 
 using runtime::Rect;
 
-const double kStripX = 575, kStripY = 108;   // the strip's window, 200 x 324
+const double kStripX = 575, kStripY = 142;   // the strip's window, 200 x 324
 const double kButtonW = 190, kButtonH = 100;
 
 runtime::Path rounded(const Rect& r, double radius)
@@ -121,7 +121,7 @@ std::string dressingScreen(LibraryBuilder& lib, Widgets& w, PanelArt& panels, co
     figure.addDressingLayers(screen, kDressingPlace);
 
     // The wardrobe card on the right and the title card on the left.
-    Drawing cards = Widgets::card(Rect{556, 40, 238, 456, false}, p.accent, mix(p.light, Rgb{255, 255, 255}, 0.45), 20, 0);
+    Drawing cards = Widgets::card(Rect{556, 76, 238, 454, false}, p.accent, mix(p.light, Rgb{255, 255, 255}, 0.45), 20, 0);
     PathBuilder window;
     window.roundedRect(Rect{kStripX - 4, kStripY - 4, 208, 332, false}, 12);
     cards.fill(window.take(), mix(p.light, p.base, 0.12));
@@ -138,7 +138,7 @@ std::string dressingScreen(LibraryBuilder& lib, Widgets& w, PanelArt& panels, co
     cards.append(w.label("Pick a top, a bottom and sleeves. Tap what she wears to colour it.", body, {150, 184},
                          darker(p.base, 0.45), Rgb{0, 0, 0}, 0));
     PathBuilder track;
-    track.roundedRect(Rect{562, 442, 232, 8, false}, 4);
+    track.roundedRect(Rect{562, 472, 232, 8, false}, 4);
     cards.fill(track.take(), mix(p.accent, p.light, 0.55));
     InstanceDef& deco = LibraryBuilder::add(screen, symbolInstance(shapeSymbol(lib, key + "/dressing/cards", cards)));
     deco.mouseEnabled = false;
@@ -148,7 +148,7 @@ std::string dressingScreen(LibraryBuilder& lib, Widgets& w, PanelArt& panels, co
     for (int t = 1; t <= 3; ++t) {
         InstanceDef& i = LibraryBuilder::add(screen, symbolInstance(tab(lib, wardrobe, key, tabs[t - 1]),
                                                                     std::string(slotWord(tabs[t - 1])) + "_" + std::to_string(t),
-                                                                    598 + 77 * (t - 1), 72));
+                                                                    598 + 77 * (t - 1), 108));
         i.look = t == 1 ? 2 : 1;
     }
 
@@ -174,10 +174,10 @@ std::string dressingScreen(LibraryBuilder& lib, Widgets& w, PanelArt& panels, co
     PathBuilder mb;
     mb.circle({0, 0}, 8);
     marker.fillStroke(mb.take(), solidFill(p.base), outlineTone(p.base), 2);
-    InstanceDef& m = LibraryBuilder::add(screen, symbolInstance(shapeSymbol(lib, key + "/dressing/marker", marker), "scrollButton", 568, 446));
+    InstanceDef& m = LibraryBuilder::add(screen, symbolInstance(shapeSymbol(lib, key + "/dressing/marker", marker), "scrollButton", 568, 476));
     m.mouseEnabled = false;
-    panels.addButton(screen, w.roundButton(key + "/dressing/prev", Icon::Left, p.accent, 20), "prevB", 606, 474);
-    panels.addButton(screen, w.roundButton(key + "/dressing/next", Icon::Right, p.accent, 20), "nextB", 744, 474);
+    panels.addButton(screen, w.roundButton(key + "/dressing/prev", Icon::Left, p.accent, 20), "prevB", 606, 506);
+    panels.addButton(screen, w.roundButton(key + "/dressing/next", Icon::Right, p.accent, 20), "nextB", 744, 506);
 
     // Next appears once she wears a top.
     panels.addButton(screen, w.pillButton(key + "/dressing/done", "Next", p.base, 150, 54, 28), "nextButton", 150, 330).visible = false;
@@ -194,7 +194,8 @@ std::string dressingScreen(LibraryBuilder& lib, Widgets& w, PanelArt& panels, co
     logo.append(w.label("brelix", logoText, {0, 0}, p.base, Rgb{255, 255, 255}, 0));
     LibraryBuilder::add(screen, symbolInstance(shapeSymbol(lib, key + "/dressing/logo", logo), "logoBtn", 200, 42));
 
-    // The pattern panel, out of sight below the screen until a garment is worn.
+    // The pattern panel, out of sight below the screen until a garment is worn; it comes up beside
+    // the picker.
     {
         std::string symbol = key + "/dressing/patternPanel";
         SymbolDef& panel = lib.addSymbol(symbol, SymbolDef::Kind::Clip, 1);
@@ -206,7 +207,7 @@ std::string dressingScreen(LibraryBuilder& lib, Widgets& w, PanelArt& panels, co
                                                                        36 + 62.0 * col, 29 + 50.0 * row));
             b.handCursor = true;
         }
-        LibraryBuilder::add(screen, symbolInstance(symbol, "overlay_Mc", 588, 610));
+        LibraryBuilder::add(screen, symbolInstance(symbol, "overlay_Mc", 330, 610));
     }
 
     // The colour picker, at its hidden place left of the screen. The code builds the colour field

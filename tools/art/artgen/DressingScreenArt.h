@@ -11,8 +11,8 @@ namespace artgen {
 inline constexpr FigurePlace kDressingPlace{116, 8, 0.92};
 
 // The dressing screen `DressingEngine`: the girl in the middle; the tabs, the paged garment strip
-// seen through a window, its arrows and page marker on the right; the pattern panel below them
-// and the colour picker at the bottom left, both at the places the code slides them from.
+// seen through a window, its arrows and page marker on the right; the colour picker at the bottom
+// left and the pattern panel beside it, both at the places the code slides them from.
 // The strip pages 200 units at a time and holds three garment buttons one above the other on
 // each page, so its eight buttons fill three pages.
 std::string dressingScreen(LibraryBuilder& lib, Widgets& w, PanelArt& panels, const GirlParams& girl,

@@ -64,11 +64,11 @@ std::string partButton(LibraryBuilder& lib, Widgets& w, HairStyleArt& hair, cons
         TextStyle t;
         t.font = "Quicksand Bold";
         t.size = 17;
-        d.append(w.label(label, t, {0, 32}, on ? Rgb{255, 255, 255} : darker(g.palette.base, 0.4),
+        d.append(w.label(label, t, {0, 34}, on ? Rgb{255, 255, 255} : darker(g.palette.base, 0.4),
                          on ? outlineTone(g.palette.base) : Rgb{255, 255, 255}, on ? 2 : 0));
         LibraryBuilder::add(def, onLooks(shapeInstance(lib.addShape(symbol + "/" + std::to_string(look), d)), look, look));
     }
-    LibraryBuilder::add(def, symbolInstance(hair.thumbnail(part, 1, 1, 60), "", 0, -10)).mouseEnabled = false;
+    LibraryBuilder::add(def, symbolInstance(hair.thumbnail(part, 1, 1, 70), "", 0, -12)).mouseEnabled = false;
     return symbol;
 }
 
@@ -118,11 +118,11 @@ std::string hairScreen(LibraryBuilder& lib, Widgets& w, PanelArt& panels, const 
     // The style panel: look n holds the styles of hair part cat_n; look 1 is never shown.
     SymbolDef& panel = lib.addSymbol(key + "/hair/stylePanel", SymbolDef::Kind::Clip, 4);
     if (variant.gridHair) {
-        Drawing back = Widgets::card(Rect{538, 56, 256, 424, false}, p.accent, mix(p.light, Rgb{255, 255, 255}, 0.45), 18, 0);
+        Drawing back = Widgets::card(Rect{538, 84, 256, 424, false}, p.accent, mix(p.light, Rgb{255, 255, 255}, 0.45), 18, 0);
         // Column heads: any colour (keeps the one chosen last), then the four colours.
         for (int c = 1; c <= 5; ++c) {
             PathBuilder dot;
-            dot.circle({566 + 48.0 * (c - 1), 80}, 10);
+            dot.circle({566 + 48.0 * (c - 1), 106}, 10);
             if (c == 1)
                 back.fillStroke(dot.take(), solidFill(Rgb{0xc4, 0xbc, 0xcf}), outlineTone(p.base), 1.5);
             else {
@@ -136,17 +136,17 @@ std::string hairScreen(LibraryBuilder& lib, Widgets& w, PanelArt& panels, const 
                 for (int col = 1; col <= 5; ++col) {
                     InstanceDef b = symbolInstance(styleButton(lib, hair, g, kParts[n - 2], row + 1, col - 1, 22),
                                                    "b" + std::to_string(row) + "_" + std::to_string(col),
-                                                   566 + 48.0 * (col - 1), 122 + 64.0 * (row - 1));
+                                                   566 + 48.0 * (col - 1), 148 + 62.0 * (row - 1));
                     b.handCursor = true;
                     LibraryBuilder::add(panel, onLooks(b, n, n));
                 }
     } else {
-        Drawing back = Widgets::card(Rect{684, 56, 106, 478, false}, p.accent, mix(p.light, Rgb{255, 255, 255}, 0.45), 18, 0);
+        Drawing back = Widgets::card(Rect{684, 84, 106, 448, false}, p.accent, mix(p.light, Rgb{255, 255, 255}, 0.45), 18, 0);
         LibraryBuilder::add(panel, onLooks(shapeInstance(lib.addShape(key + "/hair/stylePanel/column", back)), 2, 4));
         for (int n = 2; n <= 4; ++n)
             for (int row = 1; row <= 6; ++row) {
-                InstanceDef b = symbolInstance(styleButton(lib, hair, g, kParts[n - 2], row + 1, 1, 34),
-                                               "b" + std::to_string(row) + "_1", 737, 100 + 78.0 * (row - 1));
+                InstanceDef b = symbolInstance(styleButton(lib, hair, g, kParts[n - 2], row + 1, 1, 33),
+                                               "b" + std::to_string(row) + "_1", 737, 122 + 76.0 * (row - 1));
                 b.handCursor = true;
                 LibraryBuilder::add(panel, onLooks(b, n, n));
             }

@@ -9,11 +9,13 @@ namespace artgen {
 namespace {
 
 // Six styles for each girl beyond her own, chosen for her theme, short and long, up and down.
+// Her head sits higher in imbrel's art (her make-up zoom stops higher), so her styles keep below
+// her origin: no bun, updo or cloud of curls there.
 std::array<HairStyle, 6> extraStyles(const std::string& key)
 {
     using H = HairStyle;
     static const std::map<std::string, std::array<HairStyle, 6>> table{
-        {"imbrel", {H::WavyBob, H::SideBraid, H::TwinTails, H::HighBun, H::StraightFringe, H::NaturalCurls}},
+        {"imbrel", {H::WavyBob, H::SideBraid, H::TwinTails, H::Pixie, H::StraightFringe, H::Bob}},
         {"zorath", {H::StraightLong, H::HighBun, H::Bob, H::NaturalCurls, H::SideBraid, H::WavyBob}},
         {"brasko", {H::Pixie, H::Ponytail, H::StraightLong, H::WavyBob, H::HighBun, H::TwinTails}},
         {"meriwen", {H::LongWaves, H::Ponytail, H::Bob, H::SideBraid, H::HighBun, H::NaturalCurls}},

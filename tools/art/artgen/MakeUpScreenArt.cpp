@@ -219,10 +219,10 @@ std::string makeUpScreen(LibraryBuilder& lib, Widgets& w, PanelArt& panels, cons
     {
         std::string symbol = key + "/makeup/shadePanel";
         SymbolDef& panel = lib.addSymbol(symbol, SymbolDef::Kind::Clip, 7);
-        Drawing back = Widgets::card(Rect{684, 52, 106, 486, false}, p.accent, cardFace, 18, 0);
+        Drawing back = Widgets::card(Rect{684, 86, 106, 446, false}, p.accent, cardFace, 18, 0);
         LibraryBuilder::add(panel, onLooks(shapeInstance(lib.addShape(symbol + "/card", back)), 2, 7));
         Drawing window;
-        window.fill(polygonPath({{684, 52}, {790, 52}, {790, 538}, {684, 538}}), Rgb{0, 0, 0});
+        window.fill(polygonPath({{684, 86}, {790, 86}, {790, 532}, {684, 532}}), Rgb{0, 0, 0});
         LibraryBuilder::add(panel, onLooks(shapeInstance(lib.addShape(symbol + "/window", window), 0, 0, "shadeWindow"), 2, 7)).mouseEnabled = false;
         for (int k = 2; k <= 7; ++k)
             for (int j = 1; j <= 6; ++j) {
@@ -242,13 +242,13 @@ std::string makeUpScreen(LibraryBuilder& lib, Widgets& w, PanelArt& panels, cons
                     d.fill(shine.take(), Rgb{255, 255, 255}, 0.45);
                     return d;
                 });
-                InstanceDef i = symbolInstance(b, "b" + std::to_string(j), 737, 104 + 76.0 * (j - 1));
+                InstanceDef i = symbolInstance(b, "b" + std::to_string(j), 737, 130 + 72.0 * (j - 1));
                 i.handCursor = true;
                 i.mask = "shadeWindow";
                 LibraryBuilder::add(panel, onLooks(i, k, k));
             }
         // One close button on every look, which keeps its handler.
-        panels.addButton(panel, w.roundButton(key + "/makeup/closeShades", Icon::Close, p.base, 16), "xb", 780, 58);
+        panels.addButton(panel, w.roundButton(key + "/makeup/closeShades", Icon::Close, p.base, 16), "xb", 688, 92);
         PanelArt::addHidden(screen, symbol, "buttons", false);
     }
 
