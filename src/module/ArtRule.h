@@ -53,6 +53,16 @@ struct ArtRule {
     // Direct children whose names hold the substring, other than the allowed names, are faults.
     std::vector<std::pair<std::string, std::vector<std::string>>> reservedSubstrings;
     bool garmentHolder = false;          // looks 1..n-1 hold a garment clip first, the last look nothing
+    std::optional<std::pair<double, double>> alphaBetween; // placed opacity strictly between the two
+    std::optional<double> alphaAtLeast;  // placed opacity at least this
+    // The figure the end screen draws into a picture of F^2 times its size and then poses at
+    // (poseX, 97), scale 0.73: every look of every child must lie at its own x, y >= 0, the picture
+    // must be one the drawing layer can make, and the pose must stay on the screen.
+    struct EndPicture {
+        double scaleFactor = 2;
+        double poseX = 330;
+    };
+    std::optional<EndPicture> endPicture;
 
     explicit ArtRule(std::string p, ArtSection s) : section(s), path(std::move(p)) {}
 
@@ -85,6 +95,13 @@ struct ArtRule {
         return *this;
     }
     ArtRule& holdsGarments() { garmentHolder = true; return *this; }
+    ArtRule& startsBetween(double low, double high) { alphaBetween = std::make_pair(low, high); return *this; }
+    ArtRule& showsAtLeast(double alpha) { alphaAtLeast = alpha; return *this; }
+    ArtRule& drawnForEndPicture(double scaleFactor, double poseX)
+    {
+        endPicture = EndPicture{scaleFactor, poseX};
+        return *this;
+    }
 };
 
 } // namespace frame

@@ -2,6 +2,9 @@
 
 #include "module/ArtBounds.h"
 #include "module/ArtPath.h"
+#include "module/ColourTargetRow.h"
+#include "runtime/ArtLoader.h"
+#include "runtime/Container.h"
 
 #include <cmath>
 #include <set>
@@ -208,6 +211,12 @@ private:
             if (rule.noPointer && (in->mouseEnabled || in->mouseChildren))
                 fail(path, "taking no pointer input, nor its children",
                      in->mouseEnabled ? "takes pointer input" : "its children take pointer input");
+            if (rule.alphaBetween && !(in->alpha > rule.alphaBetween->first && in->alpha < rule.alphaBetween->second))
+                fail(path, "placed at an opacity between " + number(rule.alphaBetween->first) + " and " +
+                               number(rule.alphaBetween->second),
+                     "opacity " + number(in->alpha));
+            if (rule.alphaAtLeast && in->alpha < *rule.alphaAtLeast)
+                fail(path, "placed at an opacity of at least " + number(*rule.alphaAtLeast), "opacity " + number(in->alpha));
             if (rule.first && node.index != 0)
                 fail(path, "the back-most child of its parent", "child " + std::to_string(node.index));
         }
@@ -245,6 +254,66 @@ private:
             checkReserved(node, substring, allowed);
         if (rule.garmentHolder)
             checkGarments(node);
+        if (rule.endPicture)
+            checkEndPicture(*rule.endPicture, node);
+    }
+
+    // What the figure may show, whatever looks the player gives its layers: each child over all of
+    // its looks.
+    runtime::Rect reach(const SymbolDef& figure, int look)
+    {
+        runtime::Rect all;
+        for (const InstanceDef& child : figure.instances) {
+            if (!onLook(child, look))
+                continue;
+            const SymbolDef* s = symbolOf(m_art, child);
+            if (!s) {
+                all = all.united(instanceBounds(m_art, child));
+                continue;
+            }
+            for (int l = 1; l <= s->lookCount; ++l)
+                all = all.united(instanceMatrix(child).mapRect(symbolBounds(m_art, *s, l)));
+        }
+        return all;
+    }
+
+    void checkEndPicture(const ArtRule::EndPicture& end, const ArtNode& node)
+    {
+        constexpr double maxSide = 32767, maxPixels = 268435456; // the largest picture the drawing layer makes
+        const int look = node.instance ? node.instance->look : 1;
+        runtime::Rect placed = symbolBounds(m_art, *node.symbol, look);
+        runtime::Rect all = reach(*node.symbol, look);
+        if (all.empty)
+            return;
+        const double f = end.scaleFactor;
+        if (all.x < 0 || all.y < 0)
+            fail(node.path, "nothing left of or above its own origin (the end picture starts there)", rectText(all));
+        if (all.right() > f * placed.width || all.bottom() > f * placed.height)
+            fail(node.path,
+                 "all of it within " + number(f) + " times its own size from its origin, which the end picture covers",
+                 rectText(all) + " for a size of " + number(placed.width) + " x " + number(placed.height));
+        double w = f * f * all.right(), h = f * f * all.bottom();
+        if (w > maxSide || h > maxSide || w * h > maxPixels)
+            fail(node.path, "an end picture the drawing layer can make", number(w) + " x " + number(h) + " pixels");
+        if (end.poseX + 0.73 * all.right() > 800 || 97 + 0.73 * all.bottom() > 600)
+            fail(node.path, "its end pose within the screen",
+                 "reaching (" + number(end.poseX + 0.73 * all.right()) + ", " + number(97 + 0.73 * all.bottom()) + ")");
+    }
+
+    // The dressing chapter's row test on a garment's colourable part, on the part as built.
+    void checkRowTest(const ArtNode& garment, const std::string& partName, const std::string& path)
+    {
+        std::shared_ptr<const ArtLibrary> art(&m_art, [](const ArtLibrary*) {});
+        auto built = runtime::instantiate(art, garment.symbol->name);
+        const runtime::Container* g = built ? runtime::asContainer(built.get()) : nullptr;
+        auto part = g ? g->child(partName) : nullptr;
+        if (!part)
+            return;
+        std::optional<bool> passes = passesColourTargetRow(*part);
+        if (!passes)
+            fail(path, "a colourable part at least one unit wide and high", "nothing to test");
+        else if (!*passes)
+            fail(path, "a colourable part that passes the row test (two equal neighbours on its test row)", "none");
     }
 
     void checkAbove(const ArtRule& rule, const ArtNode& node)
@@ -338,6 +407,7 @@ private:
                 if (inner.empty() || inner[0].kind != InstanceDef::Kind::Shape)
                     fail(part.path, "a shape as the first child, to take the colour",
                          inner.empty() ? "no child" : describeArtNode(m_art, childNode(m_art, part, 0)));
+                checkRowTest(garment, name, part.path);
             }
             if (colourable == 0)
                 fail(garment.path, "at least one colourable part (a clip named \"c\" or \"c_...\")", "none");

@@ -15,7 +15,7 @@ std::vector<std::string> numbered(const std::string& prefix, int from, int to)
 } // namespace
 
 void addFigureRules(std::vector<ArtRule>& rules, ArtSection section, const std::string& figure, FigureKind kind,
-                    int hairColors)
+                    int hairColors, double endScaleFactor, double endPoseX)
 {
     const std::vector<std::string> makeUpLayers = numbered("cat_", 2, 7);
 
@@ -48,7 +48,7 @@ void addFigureRules(std::vector<ArtRule>& rules, ArtSection section, const std::
         // Make-up shows through a face container; its "cat" children are exactly the six layers.
         rules.emplace_back(figure + "/faceMc", section).is(ArtKind::NotButton).reserve("cat", makeUpLayers);
         for (const std::string& layer : makeUpLayers)
-            rules.emplace_back(figure + "/faceMc/" + layer, section).clip(7);
+            rules.emplace_back(figure + "/faceMc/" + layer, section).clip(7).showsAtLeast(0.5);
         break;
     }
     case FigureKind::Hair:
@@ -57,9 +57,11 @@ void addFigureRules(std::vector<ArtRule>& rules, ArtSection section, const std::
         rules.emplace_back(figure + "/faceMc", section).absent();
         break;
     case FigureKind::MakeUp:
-        rules[body].reserve("cat", makeUpLayers).reserve("zone", {"zone"});
+        rules[body].reserve("cat", makeUpLayers).reserve("zone", {"zone"}).drawnForEndPicture(endScaleFactor, endPoseX);
+        // Each tap steps a layer's opacity by 0.2 and wraps from 1 to 0: a layer placed at 1 would
+        // turn transparent on its first tap, one placed at 0 would hide the shades stored.
         for (const std::string& layer : makeUpLayers)
-            rules.emplace_back(figure + "/" + layer, section).clip(7);
+            rules.emplace_back(figure + "/" + layer, section).clip(7).startsBetween(0, 1);
         rules.emplace_back(figure + "/zone", section).clip().takesTaps();
         break;
     }

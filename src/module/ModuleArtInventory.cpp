@@ -127,7 +127,8 @@ void addMakeUp(Rules& r, const ModuleSettings& settings)
     const std::string screen = game + "/makeup@5";
     std::vector<std::string> categories = {"but_2", "but_3", "but_4", "but_5", "but_6", "but_7"};
     r.push_back(ArtRule(screen, M).boundTo("MakeUp").onlyOnLooks(5, 5).reserve("but_", categories));
-    addFigureRules(r, M, screen + "/bodyMc", FigureKind::MakeUp, settings.hairColorCount());
+    addFigureRules(r, M, screen + "/bodyMc", FigureKind::MakeUp, settings.hairColorCount(),
+                   settings.endPicture.scaleFactor, settings.endPicture.poseX);
 
     for (const std::string& category : categories)
         r.push_back(ArtRule(screen + "/" + category, M).button());

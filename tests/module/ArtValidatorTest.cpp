@@ -325,3 +325,74 @@ TEST(ArtValidator, WardrobeChecksGarmentsWhenSwitchedOn)
               std::string::npos)
         << all;
 }
+
+// The figure rules the wardrobe adds: the make-up layers' starting opacity, the end picture's
+// reach over every look of every layer, and the code's row test on each colourable part.
+TEST(ArtValidator, FigureOpacityEndPictureAndRowTest)
+{
+    json art = {
+        {"version", 1},
+        {"shapes",
+         {{"box", {{"items", {{{"path", "M0 0 H40 V40 H0 Z"}, {"fill", {{"kind", "solid"}, {"color", "#ff99cc"}}}}}}}},
+          // A gradient that changes at every pixel of its test row: no two neighbours match.
+          {"ramp",
+           {{"items",
+             {{{"path", "M0 0 H60 V40 H0 Z"},
+               {"fill",
+                {{"kind", "linear"},
+                 {"from", {0, 0}},
+                 {"to", {60, 0}},
+                 {"stops", {{{"ratio", 0}, {"color", "#000000"}}, {{"ratio", 255}, {"color", "#ffffff"}}}}}}}}}}}}},
+        {"symbols",
+         {{"Root", {{"instances", {{{"kind", "symbol"}, {"name", "figure"}, {"ref", "Figure"}}}}}},
+          {"Figure",
+           {{"kind", "clip"},
+            {"instances",
+             {{{"name", "corner"}, {"ref", "box"}},
+              {{"name", "skin"}, {"ref", "box"}, {"x", 200}, {"y", 100}},
+              {{"kind", "symbol"}, {"name", "cat_2"}, {"ref", "Layer"}, {"look", 7}, {"alpha", 1}, {"x", 200}, {"y", 100}},
+              {{"kind", "symbol"}, {"name", "front"}, {"ref", "Hair"}, {"x", 200}, {"y", 100}},
+              {{"kind", "symbol"}, {"name", "bodice_holder"}, {"ref", "Holder"}, {"look", 2}, {"x", 200}, {"y", 100}}}}}},
+          {"Layer", {{"kind", "clip"}, {"lookCount", 7}, {"instances", {{{"ref", "box"}, {"firstLook", 1}, {"lastLook", 6}}}}}},
+          // Its second style reaches 120 units above the hair's place: above the figure's origin.
+          {"Hair",
+           {{"kind", "clip"},
+            {"lookCount", 2},
+            {"instances",
+             {{{"ref", "box"}, {"firstLook", 1}, {"lastLook", 1}}, {{"ref", "box"}, {"y", -120}, {"firstLook", 2}, {"lastLook", 2}}}}}},
+          {"Holder",
+           {{"kind", "clip"},
+            {"lookCount", 2},
+            {"instances", {{{"kind", "symbol"}, {"name", "garment"}, {"ref", "Garment"}, {"firstLook", 1}, {"lastLook", 1}}}}}},
+          {"Garment", {{"kind", "clip"}, {"instances", {{{"kind", "symbol"}, {"name", "c"}, {"ref", "Cloth"}}}}}},
+          {"Cloth", {{"kind", "clip"}, {"instances", {{{"ref", "ramp"}}}}}}}}};
+    ArtInventory inventory;
+    inventory.rootSymbol = "Root";
+    inventory.rules.push_back(ArtRule("Root/figure", ArtSection::Frame).drawnForEndPicture(2, 330));
+    inventory.rules.push_back(ArtRule("Root/figure/cat_2", ArtSection::Frame).clip(7).startsBetween(0, 1));
+    inventory.rules.push_back(ArtRule("Root/figure/bodice_holder", ArtSection::Frame).holdsGarments());
+    auto report = validateArt(*library(art, "fixture"), inventory);
+    std::string all = report.toString();
+    for (const char* line : {
+             "fixture: Root/figure/cat_2: expected placed at an opacity between 0 and 1, found opacity 1",
+             "fixture: Root/figure: expected nothing left of or above its own origin (the end picture starts there), "
+             "found (0, -20)-(260, 140)",
+             "fixture: Root/figure/bodice_holder@1/garment/c: expected a colourable part that passes the row test (two "
+             "equal neighbours on its test row), found none",
+         })
+        EXPECT_NE(all.find(std::string(line) + "\n"), std::string::npos) << "missing: " << line << "\nin:\n" << all;
+
+    // Mended: a layer that the first tap deepens, a style that keeps below the origin, a flat cloth.
+    art["symbols"]["Figure"]["instances"][2]["alpha"] = 0.4;
+    art["symbols"]["Hair"]["instances"][1]["y"] = -90;
+    art["symbols"]["Cloth"]["instances"][0]["ref"] = "box";
+    report = validateArt(*library(art, "fixture"), inventory);
+    EXPECT_TRUE(report.ok()) << report.toString();
+
+    // Posed at x 330 and scale 0.73, a figure reaching x 700 would leave the screen.
+    art["symbols"]["Figure"]["instances"][1]["x"] = 660;
+    report = validateArt(*library(art, "fixture"), inventory);
+    EXPECT_NE(report.toString().find("expected its end pose within the screen, found reaching (841, 199.2)"),
+              std::string::npos)
+        << report.toString();
+}

@@ -39,7 +39,11 @@ TEST(GeneratedArt, EveryModuleFileLoadsAndHoldsWhatTheCodeReaches)
         SCOPED_TRACE(std::string(key));
         auto module = loadModuleFile(games.string(), std::string(key));
         ASSERT_TRUE(module) << module.error;
-        auto report = validateModuleArt(*module.module->art, module.module->settings);
+        // Every screen's art is there now: the whole contract, the wardrobe's row tests included.
+        ArtValidationOptions everySection;
+        for (auto& [section, mode] : everySection.modes)
+            mode = SectionMode::Required;
+        auto report = validateModuleArt(*module.module->art, module.module->settings, everySection);
         EXPECT_TRUE(report.ok()) << report.toString();
         for (const std::string& note : report.notes)
             std::cout << "note: " << note << "\n";
