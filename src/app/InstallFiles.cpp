@@ -1,5 +1,6 @@
 #include "app/InstallFiles.h"
 
+#include "chapters/ChapterClasses.h"
 #include "host/HostClasses.h"
 #include "module/FrameClasses.h"
 #include "module/InstallLayout.h"
@@ -58,6 +59,7 @@ std::shared_ptr<runtime::ClassRegistry> gameClasses()
 {
     auto classes = std::make_shared<runtime::ClassRegistry>();
     frame::registerClasses(*classes);
+    chapters::registerClasses(*classes);
     host::registerClasses(*classes);
     return classes;
 }
