@@ -97,13 +97,13 @@ TEST_P(WardrobeArtTest, EveryGarmentsClothPassesTheColourTargetRowTest)
         }
 }
 
-// A pattern must reach every garment of its slot: each mask lies inside the pattern picture.
+// A pattern must reach every garment of its slot: each mask lies inside the slot's pattern picture.
 TEST_P(WardrobeArtTest, PatternsCoverEveryGarment)
 {
     auto lib = moduleArt(GetParam());
-    for (int p = 1; p <= 6; ++p) {
-        runtime::Rect pattern = symbolBounds(*lib, GetParam() + "/wardrobe/overlay", p);
-        for (const char* slot : kSlots)
+    for (const char* slot : kSlots)
+        for (int p = 1; p <= 6; ++p) {
+            runtime::Rect pattern = symbolBounds(*lib, GetParam() + "/wardrobe/" + slot + "_overlay", p);
             for (int n = 1; n <= 8; ++n) {
                 runtime::Rect m = symbolBounds(*lib, GetParam() + "/wardrobe/" + slot + "_mask", n);
                 EXPECT_FALSE(m.empty) << slot << " " << n;

@@ -108,11 +108,12 @@ std::string dressingScreen(LibraryBuilder& lib, Widgets& w, PanelArt& panels, co
     SymbolDef& screen = lib.addSymbol("DressingEngine", SymbolDef::Kind::Container, 1, "DressingEngine");
     LibraryBuilder::add(screen, symbolInstance(background, "bg")).cacheAsBitmap = true;
 
-    // A soft light behind her, blended over the room.
+    // A pool of light on the floor where she stands, blended over the room. Kept small: a blended
+    // layer is drawn apart and composed, which costs in proportion to its area.
     Drawing glow;
     PathBuilder gb;
-    gb.ellipse({415, 300}, 250, 300);
-    glow.fill(gb.take(), radialFill({415, 280}, 290, {{0, Rgb{255, 255, 255}, 0.85}, {255, Rgb{255, 255, 255}, 0}}));
+    gb.ellipse({415, 552}, 118, 20);
+    glow.fill(gb.take(), radialFill({415, 552}, 118, {{0, Rgb{255, 255, 255}, 0.8}, {255, Rgb{255, 255, 255}, 0}}));
     InstanceDef& light = LibraryBuilder::add(screen, symbolInstance(shapeSymbol(lib, key + "/dressing/glow", glow), "maskMc"));
     light.blend = runtime::BlendMode::Overlay;
     light.mouseEnabled = false;

@@ -137,7 +137,7 @@ void FigureForms::addLayers(SymbolDef& target, Form form, const FigurePlace& pla
         mask.look = WardrobeArt::kGarments + 1;
         mask.mouseEnabled = false;
         mask.mouseChildren = false;
-        InstanceDef& overlay = put(symbolInstance(m_wardrobe.overlay(), overlays[s]));
+        InstanceDef& overlay = put(symbolInstance(m_wardrobe.overlay(slot), overlays[s]));
         overlay.look = WardrobeArt::kPatterns + 1;
         overlay.mask = word + "_mask";
         overlay.blend = runtime::BlendMode::Overlay;

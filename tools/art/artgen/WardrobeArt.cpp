@@ -14,9 +14,6 @@ namespace {
 const Rgb kShade{0x3b, 0x1f, 0x5a};
 const Rgb kOutline{0x2b, 0x16, 0x33};
 
-// The area the patterns cover: every garment of every slot lies inside it.
-const runtime::Rect kPatternArea{-140, 50, 280, 440, false};
-
 Polygon flattened(const Polygon& outline) { return flatten(smoothPath(outline, 0.6), 6).front(); }
 
 runtime::Rect boundsOf(const std::vector<Polygon>& polygons)
@@ -129,15 +126,22 @@ std::string WardrobeArt::mask(GarmentSlot slot)
     return symbol;
 }
 
-std::string WardrobeArt::overlay()
+std::string WardrobeArt::overlay(GarmentSlot slot)
 {
-    std::string symbol = name("overlay");
+    std::string symbol = name(std::string(slotWord(slot)) + "_overlay");
     if (m_lib.hasSymbol(symbol))
         return symbol;
-    // One pattern picture for the three slots: each slot's mask keeps it to that slot's garment.
+    // Each slot's patterns cover just what its garments can cover, with a little to spare: the
+    // overlay is blended and masked, drawn apart and composed, at a cost that grows with its area.
+    std::vector<Polygon> all;
+    for (int n = 1; n <= kGarments; ++n)
+        for (const Polygon& outline : design(slot, n).cloth)
+            all.push_back(outline);
+    runtime::Rect b = boundsOf(all);
+    runtime::Rect area{b.x - 6, b.y - 6, b.width + 12, b.height + 12, false};
     SymbolDef& def = m_lib.addSymbol(symbol, SymbolDef::Kind::Clip, kPatterns + 1);
     for (int n = 1; n <= kPatterns; ++n) {
-        std::string shape = m_lib.addShape(symbol + "/" + patternName(n), patternDrawing(n, kPatternArea));
+        std::string shape = m_lib.addShape(symbol + "/" + patternName(n), patternDrawing(n, area));
         LibraryBuilder::add(def, onLooks(shapeInstance(shape), n, n));
     }
     return symbol;

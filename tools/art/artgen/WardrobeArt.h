@@ -13,7 +13,7 @@ namespace artgen {
 // her module shares, so that a look number means the same garment, mask or pattern on each:
 //   <slot>_holder  9 looks: garment n on look n (a clip first, with its cloth part "c"), 9 empty
 //   <slot>_mask    9 looks: the cloth of garment n, which confines the slot's pattern; 9 empty
-//   overlay        7 looks: patterns 1..6, then none
+//   <slot>_overlay 7 looks: patterns 1..6, then none
 // Everything is in head coordinates, like the figure's other layers.
 class WardrobeArt {
 public:
@@ -21,7 +21,7 @@ public:
 
     std::string holder(GarmentSlot slot);
     std::string mask(GarmentSlot slot);
-    std::string overlay();
+    std::string overlay(GarmentSlot slot);
     std::string garment(GarmentSlot slot, int number);
     // A picture of the garment on a card, origin at the card's top-left; for buttons and tabs.
     std::string thumbnail(GarmentSlot slot, int number, double width, double height, bool pressed);
