@@ -2,6 +2,8 @@
 
 #include "artgen/BodyArt.h"
 
+#include <cmath>
+
 namespace artgen {
 
 namespace {
@@ -19,7 +21,9 @@ FigureFrame figureFrame(const std::string& key)
     return f;
 }
 
-std::array<Rgb, 6> makeUpShades(int category, const GirlColors& c)
+namespace {
+
+std::array<Rgb, 6> paletteShades(int category, const GirlColors& c)
 {
     const Palette& p = c.palette;
     switch (category) {
@@ -42,6 +46,26 @@ std::array<Rgb, 6> makeUpShades(int category, const GirlColors& c)
         return {Rgb{0xf2, 0xc9, 0x4c}, Rgb{0xe6, 0xe8, 0xf0}, Rgb{0xff, 0x9a, 0xcd}, Rgb{0x8f, 0xd3, 0xff},
                 Rgb{0xc9, 0xa2, 0xff}, Rgb{0x9f, 0xf0, 0xc8}};
     }
+}
+
+// A shade must read on her skin at the layer's starting opacity: one too close to the skin in
+// lightness is moved away from it, lighter on darker skin and darker on lighter skin.
+Rgb readableOn(Rgb shade, Rgb skin)
+{
+    const double wanted = 0.24;
+    for (int i = 0; i < 6 && std::abs(luminance(shade) - luminance(skin)) < wanted; ++i)
+        shade = luminance(skin) < 0.5 ? lighter(shade, 0.2) : darker(shade, 0.2);
+    return shade;
+}
+
+} // namespace
+
+std::array<Rgb, 6> makeUpShades(int category, const GirlColors& c)
+{
+    std::array<Rgb, 6> shades = paletteShades(category, c);
+    for (Rgb& s : shades)
+        s = readableOn(s, c.skin);
+    return shades;
 }
 
 FigureArt::FigureArt(const GirlParams& params, int hairColorCount)

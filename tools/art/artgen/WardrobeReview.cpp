@@ -132,8 +132,6 @@ const char* const kOverlays[] = {"overlay1", "overlay2", "overlay3"};
 const runtime::Rect kWhole{190, 10, 270, 600, false};
 const runtime::Rect kHairWindow{176, 0, 296, 222, false};
 
-runtime::Rect makeUpWindow(const ScreenVariant& v) { return {203, -v.makeUpZoomY / 3.2, 250, 187.5, false}; }
-
 bool girlSheets(const Library& lib, const std::string& key, const std::string& out)
 {
     bool ok = true;
@@ -210,7 +208,8 @@ bool girlSheets(const Library& lib, const std::string& key, const std::string& o
                 look(figure, "cat_" + std::to_string(k), j);
                 if (auto layer = find(figure, "cat_" + std::to_string(k)))
                     layer->setAlpha(0.6);
-                sheet.put((k - 2) * 6 + j - 1, figure, makeUpWindow(v));
+                FigureFrame head = figureFrame(key);
+                sheet.put((k - 2) * 6 + j - 1, figure, {head.headX - 66, head.headY - 42, 132, 99, false});
             }
         ok &= sheet.write(out + "/" + key + "-shades.png");
     }
