@@ -46,9 +46,12 @@ void CoveringTransition::advance()
 {
     if (!m_running)
         return;
-    if (runtime::Stage* s = stage(); m_startedOnStage && s && s->stepCount() == m_startedOnStageStep)
-        return;
+    // The display step the start came in shows step 2; a module stepping faster than the stage
+    // takes further display steps within the same stage step, and those move on.
+    const bool startedThisStep = m_startedOnStage && stage() && stage()->stepCount() == m_startedOnStageStep;
     m_startedOnStage = false;
+    if (startedThisStep)
+        return;
     const int next = currentLook() + 1;
     if (next > lookCount()) {
         // Art too short to reach its covering step still lets the waiting screen go on.

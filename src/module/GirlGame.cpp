@@ -46,8 +46,10 @@ void GirlGame::reset()
 
 void GirlGame::showPlace(int place)
 {
-    if (place < 1 || place > lookCount()) {
-        runtime::diagnostic(path() + ": there is no place " + std::to_string(place) + "; staying at place " +
+    // The start step has no screen of its own: only restart passes through it.
+    const bool isPlace = place == chapterPlace() || (place >= places::Dressing && place <= places::MakeUp);
+    if (!isPlace || place > lookCount()) {
+        runtime::diagnostic(path() + ": cannot show place " + std::to_string(place) + "; staying at place " +
                             std::to_string(currentPlace()));
         return;
     }
@@ -62,6 +64,13 @@ std::shared_ptr<PlayPauseButton> GirlGame::soundButton() const { return childAs<
 
 void GirlGame::startTrans(runtime::DisplayObject& screen, std::function<void()> onCovered)
 {
+    // A screen whose place has gone (a late delayed call or tween completion of its own) leaves
+    // no effect behind: it starts no transition and waits for nothing.
+    if (screen.parent() != this) {
+        if (screen.parent())
+            runtime::diagnostic(screen.path() + ": only a screen of the game itself leaves under cover");
+        return;
+    }
     std::shared_ptr<CoveringTransition> cover = transition();
     if (!cover) {
         // Without its cover the game still has to move on, or the player would be stuck.

@@ -33,8 +33,8 @@ public:
     // Clears the chapter flags and the saved look; the door record stays.
     void reset();
 
-    // Shows a place by number (the chapter screen's is chapterPlace()). Showing the place that is
-    // shown changes nothing.
+    // Shows a place by number: the chapter screen's (chapterPlace()) or a chapter's, 3 to 5.
+    // Showing the place that is shown changes nothing.
     void showPlace(int place);
     void showChapter() { showPlace(chapterPlace()); }
     int chapterPlace() const;
@@ -54,7 +54,8 @@ public:
     // Leaves `screen` under cover: waits for "continue" on the transition, then calls onCovered
     // once, and starts the transition from its second step. A second call before "continue"
     // restarts the transition and still calls onCovered once. Once the screen has left the game
-    // (another place shown, a restart) its wait does nothing.
+    // (another place shown, a restart) its wait does nothing, and a call it makes then starts
+    // nothing.
     void startTrans(runtime::DisplayObject& screen, std::function<void()> onCovered);
 
     // Raises a module event on the module's root, where the host listens.

@@ -194,8 +194,11 @@ TEST_F(ChapterScreenTest, TheHelpPanelFadesAndShownAgainDuringItsFadeOutStaysSho
     h.stage.advance(0.3);
     EXPECT_EQ(on("infoPannel")->alpha(), 1);
 
+    // Closed twice while it fades, then shown again: neither fade-out hides it.
     h.tap(on("infoPannel/xb"));
-    h.stage.advance(0.1);
+    h.stage.advance(0.05);
+    h.tap(on("infoPannel/xb"));
+    h.stage.advance(0.05);
     ASSERT_TRUE(on("infoPannel")->visible());
     h.tap(on("infoButton"));
     h.stage.advance(1.0);

@@ -74,6 +74,18 @@ TEST_F(LeavingChapter, AnAnswerThatChangesPlaceAtOnceEndsTheWaitAndTheTransition
     EXPECT_EQ(switches, 0);
 }
 
+TEST_F(LeavingChapter, AScreenThatHasLeftTheGameStartsNoTransition)
+{
+    // A late completion of a screen kept alive past its place, asking to leave under cover.
+    runtime::DisplayObjectPtr screen = enterDressing();
+    game->showChapter();
+    leaveUnderCover(*screen);
+    EXPECT_FALSE(cover->isRunning());
+    EXPECT_FALSE(cover->hasListeners(frame::continueEvent));
+    h.stage.advance(2);
+    EXPECT_EQ(switches, 0);
+}
+
 TEST_F(LeavingChapter, ContinueWithNobodyWaitingChangesNothing)
 {
     int heard = 0;
@@ -123,4 +135,32 @@ TEST(CoveringTransition, ArtTooShortStillLetsTheWaitingScreenGoOn)
     h.stage.advance(2);
     EXPECT_TRUE(switched);
     EXPECT_EQ(game->currentPlace(), frame::places::Chapter);
+}
+
+TEST(CoveringTransition, AStartWithinADisplayStepShowsStepTwoForThatStepOnlyWhateverTheStageRate)
+{
+    // varnel takes 30 display steps a second: one, two or three of them in each step of these
+    // stages. The step a delayed start comes in shows step 2; "continue" comes 27 steps later.
+    ASSERT_EQ(settingsFor("varnel").displayRate, 30);
+    for (double stageRate : {30.0, 15.0, 10.0}) {
+        SCOPED_TRACE(stageRate);
+        Harness h(stageRate);
+        auto root = h.openShown("varnel");
+        auto cover = root->game()->transition();
+        // Display steps of the module from the one the start comes in, counted as they begin.
+        auto steps = std::make_shared<int>(-1);
+        root->addListener(runtime::events::Step, runtime::HandlerKey{steps.get(), "count"}, [steps](runtime::Event&) {
+            if (*steps >= 0)
+                ++*steps;
+        });
+        int continueAt = -1;
+        cover->addListener(frame::continueEvent, runtime::HandlerKey{&continueAt, "watch"},
+                           [&](runtime::Event&) { continueAt = *steps; });
+        h.stage.scheduler().delayedCall(0.2, [&] {
+            *steps = 0;
+            cover->start();
+        });
+        h.stage.advance(3);
+        EXPECT_EQ(continueAt, 1 + 27);
+    }
 }

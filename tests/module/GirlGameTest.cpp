@@ -77,10 +77,12 @@ TEST(GirlGame, APlaceOutsideTheGameIsRefused)
     Harness h;
     DiagnosticLog log;
     auto root = h.open(settingsFor("imbrel"));
-    root->game()->showPlace(6);
-    root->game()->showPlace(0);
-    EXPECT_EQ(root->game()->currentPlace(), frame::places::Chapter);
-    EXPECT_TRUE(log.mentions("no place 6"));
+    for (int place : {6, 0, -1, frame::places::Start}) {
+        SCOPED_TRACE(place);
+        root->game()->showPlace(place);
+        EXPECT_EQ(root->game()->currentPlace(), frame::places::Chapter);
+        EXPECT_TRUE(log.mentions("cannot show place " + std::to_string(place)));
+    }
 }
 
 TEST(ModuleFlags, AModuleLoadedAgainSharesTheFlagsOfItsFirstLoadAndOthersKeepTheirOwn)

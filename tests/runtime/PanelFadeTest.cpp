@@ -48,24 +48,46 @@ TEST_F(PanelFadeFixture, FadesInThenOutAndHidesAtTheEnd)
     EXPECT_EQ(panel->alpha(), 0);
 }
 
-TEST_F(PanelFadeFixture, ShownAgainDuringItsFadeOutStaysShownAndFadesInFromTheOpacityReached)
+TEST(PanelFade, ShownAgainDuringItsFadeOutStaysShownAndFadesInFromTheOpacityReached)
 {
-    fade.show();
-    stage.advance(0.5);
-    fade.hide();
-    stage.advance(0.1);
-    double reached = panel->alpha();
-    ASSERT_GT(reached, 0);
-    ASSERT_LT(reached, 1);
+    // The close button takes taps for as long as the panel fades, so it may be closed again
+    // before it is shown again; a later close still ends hidden.
+    struct Case {
+        int closes;
+        bool closedAgainAfterwards;
+    };
+    for (const Case c : {Case{1, false}, Case{2, false}, Case{3, false}, Case{2, true}}) {
+        SCOPED_TRACE(std::to_string(c.closes) + (c.closedAgainAfterwards ? " closes, then closed again" : " closes"));
+        Stage stage{60};
+        ContainerPtr panel = Container::create();
+        stage.root()->addChild(panel);
+        panel->setVisible(false);
+        panel->setAlpha(0);
+        PanelFade fade{stage.scheduler(), panel};
 
-    fade.show();
-    EXPECT_FALSE(fade.isFadingOut());
-    stage.runStep();
-    double expected = reached + (1 - reached) * applyEase(Ease::BackOut, (1.0 / 60) / PanelFade::seconds);
-    EXPECT_NEAR(panel->alpha(), expected, 1e-6);
-    stage.advance(1.0);
-    EXPECT_TRUE(panel->visible());
-    EXPECT_EQ(panel->alpha(), 1);
+        fade.show();
+        stage.advance(0.5);
+        for (int i = 0; i < c.closes; ++i) {
+            fade.hide();
+            stage.advance(0.02);
+        }
+        double reached = panel->alpha();
+        ASSERT_GT(reached, 0);
+        ASSERT_LT(reached, 1);
+
+        fade.show();
+        EXPECT_FALSE(fade.isFadingOut());
+        stage.runStep();
+        double expected = reached + (1 - reached) * applyEase(Ease::BackOut, (1.0 / 60) / PanelFade::seconds);
+        EXPECT_NEAR(panel->alpha(), expected, 1e-6);
+        if (c.closedAgainAfterwards) {
+            stage.advance(0.5);
+            fade.hide();
+        }
+        stage.advance(1.0);
+        EXPECT_EQ(panel->visible(), !c.closedAgainAfterwards);
+        EXPECT_EQ(panel->alpha(), c.closedAgainAfterwards ? 0 : 1);
+    }
 }
 
 TEST_F(PanelFadeFixture, ClosedDuringItsFadeInEndsHidden)
