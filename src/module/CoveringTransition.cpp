@@ -42,6 +42,19 @@ void CoveringTransition::rest()
     setMouseEnabled(false);
 }
 
+void CoveringTransition::onRemovedFromStage()
+{
+    // Off the screen no display steps come, yet the run would have ended long before the module
+    // is shown again (the host's home restarts the game while the transition runs, then removes
+    // it): end the run now, with its signal if it is still owed, so the module comes back at rest.
+    if (!m_running)
+        return;
+    const bool owed = !m_signalled;
+    rest();
+    if (owed)
+        signal();
+}
+
 void CoveringTransition::advance()
 {
     if (!m_running)

@@ -23,6 +23,7 @@ public:
     int step() const { return currentLook(); }
 
     void onCreated() override;
+    void onRemovedFromStage() override;
 
 private:
     void advance();

@@ -160,6 +160,41 @@ TEST_F(ChapterScreenTest, AWaitOfAScreenThatIsGoneEndsWithItAndTheTransitionRuns
     EXPECT_EQ(game->transition()->step(), 1);
 }
 
+TEST_F(ChapterScreenTest, AModuleTakenOffTheScreenDuringTheTransitionComesBackWithItAtRest)
+{
+    // Off the screen no display step comes; shown again later, the run is long over.
+    struct Case {
+        const char* what;
+        bool restartFirst; // the host's home restarts the game, then removes the module
+        int placeShownAgain;
+    };
+    const Case cases[] = {
+        {"home during the transition", true, frame::places::Chapter},
+        {"taken off while the door waits", false, frame::places::Dressing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open("olvine");
+        std::shared_ptr<frame::CoveringTransition> cover = game->transition();
+        int signals = 0;
+        cover->addListener(frame::continueEvent, runtime::HandlerKey{&signals, "count"}, [&signals](runtime::Event&) { ++signals; });
+        h.tap(on("door_1"));
+        h.stage.advance(1.2);
+        ASSERT_TRUE(cover->isRunning());
+        if (c.restartFirst)
+            game->restart();
+        h.stage.root()->removeChild(root.get());
+        h.stage.advance(5);
+        h.stage.root()->addChild(root);
+        EXPECT_FALSE(cover->isRunning());
+        EXPECT_EQ(cover->step(), 1);
+        EXPECT_FALSE(cover->mouseEnabled());
+        EXPECT_EQ(signals, 1) << "its run still gave its signal";
+        EXPECT_EQ(game->currentPlace(), c.placeShownAgain);
+        h.stage.root()->removeChild(root.get());
+    }
+}
+
 TEST_F(ChapterScreenTest, ALockedDoorShowsTheLockedDoorPanelWhereTheModuleHasOne)
 {
     for (std::string_view key : frame::moduleKeys) {
