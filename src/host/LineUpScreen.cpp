@@ -137,11 +137,10 @@ void LineUpScreen::handleResize()
     const double s = std::max(0.0, std::min(w / designWidth, h / designHeight));
 
     if (const std::shared_ptr<runtime::Container>& girls = m_strip) {
-        // Once the strip scrolls, its x is the scroll controller's: a new scale keeps the place
-        // the player scrolled to instead of throwing the strip back to its start.
-        const double position = m_scroll ? m_scroll->position() : 0;
+        // The strip goes back to its start on every layout; the scroll controller follows the
+        // content it is given, so the stored position at the next choice is that start too.
         girls->setScale(s);
-        girls->setPosition(m_scroll ? m_containerViewport.x - position * s : 0, 0);
+        girls->setPosition(0, 0);
     }
     if (runtime::DisplayObjectPtr bg = child("bg")) {
         bg->setScale(s);

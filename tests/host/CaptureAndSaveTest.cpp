@@ -82,6 +82,9 @@ TEST(Capture, HidesExactlyTheModulesControlsAndGivesBackTheirVisibility)
         EXPECT_TRUE(sound->visible());
         runtime::Rect s = sound->boundsIn(nullptr);
         EXPECT_EQ(rgbAt(*picture, int(s.x + s.width / 2), int(s.y + s.height / 2)), colors::endScreen) << "music button";
+        // Everything else of the end screen is in the picture as shown.
+        runtime::Rect p = screen->child("toDraw")->boundsIn(nullptr);
+        EXPECT_EQ(rgbAt(*picture, int(p.x + p.width / 2), int(p.y + p.height / 2)), colors::endPicture) << "end picture";
         EXPECT_TRUE(bed.device.alerts.shown().empty());
     }
 }

@@ -93,9 +93,21 @@ TEST(LineUpScreen, ALaterResizeLaysOutAgainButKeepsTheViewport)
     bed.resize(1600, 1200);
     EXPECT_NEAR(lineUp->child("bg")->scaleX(), 2, 1e-9);
     EXPECT_NEAR(lineUp->child("buttons")->scaleX(), 2, 1e-9);
-    EXPECT_NEAR(lineUp->viewport()->child("girls")->scaleX(), 2, 1e-9);
+    auto strip = lineUp->viewport()->child("girls");
+    EXPECT_NEAR(strip->scaleX(), 2, 1e-9);
     EXPECT_DOUBLE_EQ(lineUp->containerViewport().width, 802);
-    EXPECT_NEAR(lineUp->scroll()->position(), 300, 1e-9) << "the strip stays where the player scrolled it";
+    EXPECT_DOUBLE_EQ(lineUp->containerViewport().height, 600);
+
+    // The layout puts the strip at (0, 0) again, and the scroll follows it there.
+    EXPECT_NEAR(strip->x(), 0, 1e-9);
+    EXPECT_NEAR(strip->y(), 0, 1e-9);
+    EXPECT_NEAR(lineUp->scroll()->position(), 0, 1e-9);
+    bed.step();
+    EXPECT_NEAR(strip->x(), 0, 1e-9) << "the controller leaves the strip where the layout put it";
+    bed.game->common().setLineUpScreenPositionX(77);
+    tapEntry(bed, "imbrel");
+    ASSERT_EQ(entry(bed, "imbrel")->currentLook(), 2);
+    EXPECT_EQ(bed.game->common().lineUpScreenPositionX(), 0) << "a choice now stores the start";
 }
 
 TEST(LineUpScreen, EveryEntryIsCachedAsABitmap)
@@ -182,19 +194,25 @@ TEST(LineUpScreen, TheNextLineUpOpensWhereTheLastGirlWasChosen)
     EXPECT_NEAR(bed.lineUp()->viewport()->child("girls")->x(), -412, 1e-9);
 }
 
-TEST(LineUpScreen, ArrowsStepTheStripByTwoHundredUnits)
+TEST(LineUpScreen, ArrowsStepTheStripByTwoHundredOfItsOwnUnits)
 {
-    Testbed bed;
-    bed.toLineUp();
-    auto scroll = bed.lineUp()->scroll();
+    for (LayoutCase c : {LayoutCase{800, 600}, {1600, 1200}, {480, 800}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Testbed bed("Linux", c.width, c.height);
+        bed.toLineUp();
+        auto scroll = bed.lineUp()->scroll();
+        auto strip = bed.lineUp()->viewport()->child("girls");
+        const double s = std::min(c.width / 800.0, c.height / 600.0);
 
-    bed.lineUp()->scroll()->scrollTo(500, false);
-    bed.tap("lineUp/buttons/next");
-    bed.advance(2);
-    EXPECT_NEAR(scroll->position(), 700, 1e-6);
-    bed.tap("lineUp/buttons/prev");
-    bed.advance(2);
-    EXPECT_NEAR(scroll->position(), 500, 1e-6);
+        scroll->scrollTo(500, false);
+        bed.tap("lineUp/buttons/next");
+        bed.advance(2);
+        EXPECT_NEAR(scroll->position(), 700, 1e-6);
+        EXPECT_NEAR(strip->x(), -700 * s, 1e-6) << "200 strip units are 200 s pixels";
+        bed.tap("lineUp/buttons/prev");
+        bed.advance(2);
+        EXPECT_NEAR(scroll->position(), 500, 1e-6);
+    }
 }
 
 TEST(LineUpScreen, ArrowsAtAndPastTheEnds)

@@ -68,8 +68,13 @@ TEST(Sharing, EachRequestSetsTheClientUpAndOpensOnePanelOverTheModule)
     EXPECT_TRUE(bed.alerts().empty());
     EXPECT_TRUE(bed.device.sharing.posts().empty());
 
-    bed.open();
+    auto second = bed.open();
     EXPECT_EQ(bed.device.sharing.setUps().size(), 2u);
+    // A request while a panel is open leaves one panel open: the new one.
+    auto third = bed.open();
+    EXPECT_NE(third, second);
+    EXPECT_FALSE(second->stage());
+    EXPECT_EQ(bed.game->facebookPanel(), third);
     int panels = 0;
     for (const auto& child : bed.game->children())
         panels += std::dynamic_pointer_cast<host::FacebookPanel>(child) != nullptr;
@@ -130,6 +135,9 @@ TEST(Sharing, ACancelledOrFailedLoginClosesThePanelThatAsked)
 {
     for (bool cancel : {true, false}) {
         ShareBed bed;
+        // Every request listens on the client, once: one answer, one alert.
+        bed.open();
+        bed.close();
         bed.open();
         bed.post();
         if (cancel)

@@ -104,8 +104,9 @@ std::shared_ptr<const runtime::ArtLibrary> moduleArt(const std::string& key)
         {"endScreen", rect(0, 0, 800, 600, colors::endScreen)},
         {"button", rect(0, 0, 40, 40, colors::endButton)},
         {"music", rect(0, 0, 40, 40, colors::musicButton)},
+        {"endPicture", rect(0, 0, 100, 100, colors::endPicture)},
     };
-    json buttons = json::array({shape("bg", "endScreen")});
+    json buttons = json::array({shape("bg", "endScreen"), symbol("toDraw", "EndPicture", 300, 150)});
     double x = 100;
     for (const char* name : {"homeButton", "facebookButton", "moreButton", "replayButton", "saveButton", "homeButton2"}) {
         if (std::string(name) == "homeButton2" && !hasHomeButton2)
@@ -127,6 +128,7 @@ std::shared_ptr<const runtime::ArtLibrary> moduleArt(const std::string& key)
         {"ChapterArt", {{"instances", json::array({shape("bg", "screen"), symbol("homeButton", "Btn", 20, 20)})}}},
         {"Makeup", {{"instances", buttons}}},
         {"Btn", {{"kind", "button"}, {"instances", json::array({shape("", "button")})}}},
+        {"EndPicture", {{"instances", json::array({shape("", "endPicture")})}}},
         {"MusicIcon", {{"kind", "button"}, {"instances", json::array({shape("", "music")})}}},
         {"Sound", {{"className", "playPauseButton"},
                    {"instances", json::array({symbol("playit", "MusicIcon"), symbol("pauseit", "MusicIcon")})}}},

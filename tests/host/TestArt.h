@@ -18,6 +18,7 @@ inline constexpr unsigned entryChosen = 0x993366;
 inline constexpr unsigned panelBg = 0xFFFFCC;
 inline constexpr unsigned endScreen = 0x66CC66;
 inline constexpr unsigned endButton = 0xCC0000;
+inline constexpr unsigned endPicture = 0x6600CC;
 inline constexpr unsigned musicButton = 0x0000CC;
 } // namespace colors
 
@@ -29,7 +30,8 @@ std::shared_ptr<const runtime::ArtLibrary> hostArt();
 
 // A module: its root, the game with the five places, the transition and the music button
 // (top right), a plain chapter screen, and at place 5 a `makeup` with the end-screen buttons
-// in a row at y 500. `homeButton2` is there unless the module is one of the two that lack it.
+// in a row at y 500 and the end picture `toDraw` above them. `homeButton2` is there unless the
+// module is one of the two that lack it.
 std::shared_ptr<const runtime::ArtLibrary> moduleArt(const std::string& key);
 
 } // namespace host_tests
