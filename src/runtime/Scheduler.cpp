@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -58,10 +59,13 @@ bool alive(const std::weak_ptr<const void>& life, bool hasLife) { return !hasLif
 } // namespace
 
 // One per tweened object: which properties a tween has already set in the current step, so
-// that among overlapping tweens of a property the one started first wins each step.
+// that among overlapping tweens of a property the one started first wins each step; and, for a
+// claim by a tween that ended in that step, when it ended, so that a tween ending in the same
+// step no earlier still decides where the object rests.
 struct TargetRecord {
     std::weak_ptr<DisplayObject> target;
     std::array<std::uint64_t, PropertyCount> claimedInStep{};
+    std::array<double, PropertyCount> claimantEnd{};
 };
 
 struct Tween {
@@ -239,11 +243,11 @@ void Scheduler::finishTweensOf(const DisplayObject& target)
     if (ending.empty())
         return;
     // The tween that would have ended last decides where the object rests; between tweens that
-    // end together the one started first wins, as it does on every step.
+    // would have ended together, the one started later, as on a display step.
     std::stable_sort(ending.begin(), ending.end(), [](const Tween* a, const Tween* b) {
         if (a->endTime() != b->endTime())
             return a->endTime() < b->endTime();
-        return a->id > b->id;
+        return a->id < b->id;
     });
     // A tween left by an object that is gone may sit at a reused address; it only goes away.
     auto liveTarget = [&target](const Tween* t) {
@@ -362,10 +366,17 @@ void Scheduler::runTweens(double now)
         bool ended = t.duration <= 0 || now + timeSlack >= t.endTime();
         double share = ended ? 1.0 : applyEase(t.ease, (now - t.startTime) / t.duration);
         auto& claimed = t.record->claimedInStep;
+        auto& claimantEnd = t.record->claimantEnd;
         for (int p = 0; p < PropertyCount; ++p) {
-            if (!t.has(p) || claimed[p] == stamp)
+            if (!t.has(p))
+                continue;
+            // Tweens that end in the same step end in the order of their end times, and of their
+            // starts between equal ends: two started one right after the other, with the same
+            // length, end in that order, and the later one decides.
+            if (claimed[p] == stamp && !(ended && t.endTime() >= claimantEnd[p]))
                 continue;
             claimed[p] = stamp;
+            claimantEnd[p] = ended ? t.endTime() : std::numeric_limits<double>::infinity();
             write(*target, p, ended ? t.to[p] : t.from[p] + (t.to[p] - t.from[p]) * share);
         }
         if (ended)

@@ -80,8 +80,12 @@ TEST_F(SchedulerFixture, OverlappingTweensFirstStartedSetsEachStepLastEndingDeci
         {"second ends later", 0.2, 1.0, -100, {{0.2, 20}, {0.6, 60}, {1.0, 100}, {1.1, -88}, {1.2, -100}, {2.0, -100}}},
         // The second ends first: it never shows, and the first decides where the box rests.
         {"second ends first", 0.2, 0.3, -100, {{0.2, 20}, {0.5, 50}, {0.6, 60}, {1.0, 100}, {2.0, 100}}},
-        // Same start and end: the first started wins the tie.
-        {"same end", 0.0, 1.0, -100, {{0.5, 50}, {1.0, 100}, {2.0, 100}}},
+        // Same start and length (two taps between the same two steps): the first sets every
+        // step, and the one started later ends later and decides.
+        {"same end", 0.0, 1.0, -100, {{0.5, 50}, {1.0, -100}, {2.0, -100}}},
+        // Both end within one step: their end times, not their starts, decide.
+        {"both end in one step, the second later", 0.2, 0.805, -100, {{0.2, 20}, {0.6, 60}, {1.01, -100}, {2.0, -100}}},
+        {"both end in one step, the second earlier", 0.2, 0.795, -100, {{0.2, 20}, {0.6, 60}, {1.01, 100}, {2.0, 100}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,16 +153,18 @@ TEST_F(SchedulerFixture, FinishJumpsToEndValuesOfTheLastEndingAndRunsCompletions
     scheduler.tween(box, 2.0, {.x = 300}, {.onComplete = [&] { order.push_back("long"); }});
     scheduler.tween(box, 0.5, {.x = 100, .y = 40}, {.onComplete = [&] { order.push_back("short"); }});
     scheduler.tween(box, 0.5, {.alpha = 0}, {.delay = 1.0, .onComplete = [&] { order.push_back("delayed"); }});
+    // As long as the long one and started right after it: it would have ended last.
+    scheduler.tween(box, 2.0, {.x = -300}, {.onComplete = [&] { order.push_back("long too"); }});
     stepAt(0.1);
 
     scheduler.finishTweensOf(*box);
-    EXPECT_EQ(box->x(), 300);
+    EXPECT_EQ(box->x(), -300);
     EXPECT_EQ(box->y(), 40);
     EXPECT_EQ(box->alpha(), 0);
-    EXPECT_EQ(order, (std::vector<std::string>{"long", "short", "delayed"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"long", "short", "delayed", "long too"}));
     EXPECT_EQ(scheduler.tweenCount(*box), 0);
     stepAt(3.0);
-    EXPECT_EQ(order.size(), 3u);
+    EXPECT_EQ(order.size(), 4u);
 }
 
 TEST_F(SchedulerFixture, CompletionRunsOnlyWhileItsLifeLasts)
