@@ -15,7 +15,6 @@ for preset in default sanitize; do
   ctest --preset "$preset"
 done
 
-if [[ -x build/sanitize/fuzz/run-fuzzers.sh ]]; then
-  echo "== fuzzers over their seed corpora"
-  build/sanitize/fuzz/run-fuzzers.sh
-fi
+# The sanitize preset always builds the fuzzers: a missing script is a failure, not a skip.
+echo "== fuzzers over their seed corpora"
+build/sanitize/fuzz/run-fuzzers.sh

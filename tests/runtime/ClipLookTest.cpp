@@ -140,6 +140,8 @@ TEST(ClipLooks, PersistentChildrenKeepIdentityAndListenersFreshOnesAreNew)
     EXPECT_EQ(childNames(*panel), (Names{"back", "a", "xb", "top"}));
     EXPECT_NE(panel->child("a"), nullptr);
     EXPECT_EQ(panel->child("xb"), xb);
+    // Screens wire their panel again on every look they show; the same handler adds nothing.
+    EXPECT_FALSE(xb->addListener(events::Tap, HandlerKey{&taps, "close"}, [&taps](Event&) { ++taps; }));
     Event tap(events::Tap, true);
     xb->dispatchEvent(tap);
     EXPECT_EQ(taps, 1) << "the listener attached once is still there, once";

@@ -41,6 +41,10 @@ TEST(DisplayObjectSize, WidthAndHeightAsTheParentSeesThem)
         {"half turn", 40, 20, 0, 1, 1, 180, 40, 20},
         {"eighth turn of a square", 10, 10, 0, 1, 1, 45, 10 * std::sqrt(2.0), 10 * std::sqrt(2.0)},
         {"scale 0 has no width", 40, 20, 0, 0, 1, 0, 0, 20},
+        // The line reaches half its width past every side, so it turns with the shape.
+        {"outline turned a quarter", 41, 29, 1, 1, 1, 90, 30, 42},
+        {"outline of a square turned an eighth", 9, 9, 1, 1, 1, 45, 10 * std::sqrt(2.0), 10 * std::sqrt(2.0)},
+        {"outline scaled and turned a quarter", 41, 29, 1, 2, 0.5, -90, 15, 84},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

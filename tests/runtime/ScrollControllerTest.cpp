@@ -212,26 +212,32 @@ TEST_F(ScrollFixture, MomentumDoesNotDependOnTheStepRate)
 
 TEST_F(ScrollFixture, AnimatedScrollGlidesInAFractionOfASecond)
 {
-    build(1.0);
-    scroll->scrollTo(200, true);
-    EXPECT_TRUE(scroll->isMoving());
-    stage->advance(0.1);
-    EXPECT_GT(scroll->position(), 0);
-    EXPECT_LT(scroll->position(), 200);
-    stage->advance(0.3);
-    EXPECT_FALSE(scroll->isMoving());
-    EXPECT_EQ(scroll->position(), 200);
+    // An arrow step is 200 of the strip's own units, whatever its scale on screen.
+    for (double scale : {1.0, 0.5}) {
+        SCOPED_TRACE(scale);
+        build(scale);
+        const double end = scroll->maxPosition();
+        scroll->scrollTo(200, true);
+        EXPECT_TRUE(scroll->isMoving());
+        stage->advance(0.1);
+        EXPECT_GT(scroll->position(), 0);
+        EXPECT_LT(scroll->position(), 200);
+        stage->advance(0.3);
+        EXPECT_FALSE(scroll->isMoving());
+        EXPECT_EQ(scroll->position(), 200);
+        EXPECT_NEAR(strip->x(), -200 * scale, 1e-9);
 
-    // Past the far end: the glide goes there and the strip springs back to the end.
-    scroll->scrollTo(1600 + 200, true);
-    stage->advance(0.3);
-    EXPECT_GT(scroll->position(), 1600);
-    settle(2);
-    EXPECT_EQ(scroll->position(), 1600);
+        // Past the far end: the glide goes there and the strip springs back to the end.
+        scroll->scrollTo(end + 200, true);
+        stage->advance(0.3);
+        EXPECT_GT(scroll->position(), end);
+        settle(2);
+        EXPECT_EQ(scroll->position(), end);
 
-    scroll->scrollTo(-200, true);
-    settle(3);
-    EXPECT_EQ(scroll->position(), 0);
+        scroll->scrollTo(-200, true);
+        settle(3);
+        EXPECT_EQ(scroll->position(), 0);
+    }
 }
 
 TEST_F(ScrollFixture, EntriesTakeNoTapsWhileTheStripMoves)
