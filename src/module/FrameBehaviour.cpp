@@ -71,6 +71,8 @@ FrameBehaviour frameBehaviour(const ModuleSettings& settings, const platform::Bu
     b.displayRate = settings.displayRate;
     b.lockedDoorPanel = settings.chapterScreen.lockedDoorPanel;
     b.musicName = settings.music.empty() ? settings.key : settings.music;
+    b.makeUp = settings.makeUp;
+    b.endPicture = settings.endPicture;
 
     // The module's own term and campaign; the second tracked home link has a pair of its own.
     platform::LinkTracking own;

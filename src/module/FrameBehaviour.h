@@ -29,6 +29,10 @@ struct FrameBehaviour {
     bool lockedDoorPanel = true;  // a tap on a locked door fades the locked-door panel in
     std::map<LinkKind, LinkTarget> links; // every kind, whether or not this module's art carries it
     std::string musicName;        // the module's music, for the music player
+    // The make-up chapter's and its end screen's choices, as the settings give them; the chapter
+    // works out what each means.
+    ModuleSettings::MakeUp makeUp;
+    ModuleSettings::EndPicture endPicture;
 
     const LinkTarget& link(LinkKind kind) const;
 };
