@@ -73,6 +73,8 @@ FrameBehaviour frameBehaviour(const ModuleSettings& settings, const platform::Bu
     b.musicName = settings.music.empty() ? settings.key : settings.music;
     b.makeUp = settings.makeUp;
     b.endPicture = settings.endPicture;
+    b.hair.styleGrid = settings.hair.layout == HairLayout::Grid;
+    b.hair.homeAsksFirst = settings.hair.home == HomeButtonAction::Panel;
 
     // The module's own term and campaign; the second tracked home link has a pair of its own.
     platform::LinkTracking own;

@@ -34,6 +34,11 @@ struct FrameBehaviour {
     ModuleSettings::MakeUp makeUp;
     ModuleSettings::EndPicture endPicture;
 
+    struct Hair {
+        bool styleGrid = false;    // thirty style buttons whose column gives the colour, no colour panel
+        bool homeAsksFirst = true; // home shows the yes/no panel; otherwise "chapter" at once
+    } hair;
+
     const LinkTarget& link(LinkKind kind) const;
 };
 
