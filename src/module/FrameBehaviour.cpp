@@ -75,6 +75,8 @@ FrameBehaviour frameBehaviour(const ModuleSettings& settings, const platform::Bu
     b.endPicture = settings.endPicture;
     b.hair.styleGrid = settings.hair.layout == HairLayout::Grid;
     b.hair.homeAsksFirst = settings.hair.home == HomeButtonAction::Panel;
+    b.dressing.homeAsksFirst = settings.dressing.home == HomeButtonAction::Panel;
+    b.dressing.pickerCloseHides = settings.dressing.pickerClose == PickerClose::Hides;
 
     // The module's own term and campaign; the second tracked home link has a pair of its own.
     platform::LinkTracking own;

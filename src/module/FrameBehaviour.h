@@ -39,6 +39,11 @@ struct FrameBehaviour {
         bool homeAsksFirst = true; // home shows the yes/no panel; otherwise "chapter" at once
     } hair;
 
+    struct Dressing {
+        bool homeAsksFirst = true;     // home shows the yes/no panel; otherwise "chapter" at once
+        bool pickerCloseHides = false; // closing the colour picker slides it away
+    } dressing;
+
     const LinkTarget& link(LinkKind kind) const;
 };
 
