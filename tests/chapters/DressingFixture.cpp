@@ -6,6 +6,7 @@
 #include "module/InstallLayout.h"
 #include "module/ModuleContext.h"
 #include "module/ModuleFile.h"
+#include "module/ModuleKeys.h"
 #include "module/ModuleOpener.h"
 #include "runtime/ArtLoader.h"
 #include "runtime/Shape.h"
@@ -260,6 +261,8 @@ Harness::Harness() : classes(std::make_shared<runtime::ClassRegistry>())
 {
     frame::registerClasses(*classes);
     chapters::registerClasses(*classes);
+    for (std::string_view key : frame::moduleKeys)
+        build.moduleLinks[std::string(key)] = {"1001", "1001_tests"};
 }
 
 frame::ModuleServices Harness::services() { return {device.music, device.activity, device.browser, device.application, build, flags}; }
