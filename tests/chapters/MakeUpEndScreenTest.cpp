@@ -108,8 +108,8 @@ TEST_P(EndScreenOf, ReplayStartsTheGirlsGameAfreshOnTheChapterScreen)
     EXPECT_EQ(h.game().savedLook().makeUpArray, (std::array<int, 12>{}));
     EXPECT_EQ(h.game().savedLook().frameNr, (std::array<int, 4>{}));
     EXPECT_EQ(h.game().progressArray(), (std::array<int, 4>{0, 1, 0, 0}));
-    EXPECT_TRUE(h.shows("chapterScreen/initialBody"));
-    EXPECT_EQ(h.lookOf("chapterScreen/door_3"), 2);
+    EXPECT_TRUE(h.chapterShows("initialBody"));
+    EXPECT_EQ(h.chapterLookOf("door_3"), 2);
 }
 
 // Each module's way back: homeButton2, the home button then yes, or imbrel's home button alone.
@@ -136,12 +136,11 @@ TEST_P(EndScreenOf, TheWayBackShowsTheFinishedLookAndTheNextVisitStartsFromIt)
     }
     ASSERT_EQ(h.game().currentPlace(), frame::places::Chapter);
     EXPECT_FALSE(h.stage.pointerHidden());
-    h.game().showChapter(); // rebuilt with the flag done leaves
-    h.game().gotoLook(1);
+    h.game().gotoLook(frame::places::Start); // built again with the flag that done leaves
     h.game().showChapter();
-    EXPECT_EQ(h.lookOf("chapterScreen/bodyMc/faceMc/cat_2"), 3);
-    EXPECT_EQ(h.lookOf("chapterScreen/bodyMc/faceMc/cat_6"), 5);
-    EXPECT_EQ(h.lookOf("chapterScreen/bodyMc/faceMc/cat_4"), 7);
+    EXPECT_EQ(h.chapterLookOf("bodyMc/faceMc/cat_2"), 3);
+    EXPECT_EQ(h.chapterLookOf("bodyMc/faceMc/cat_6"), 5);
+    EXPECT_EQ(h.chapterLookOf("bodyMc/faceMc/cat_4"), 7);
 
     auto again = h.enterMakeUp();
     EXPECT_FALSE(again->showsEndScreen());
@@ -240,6 +239,6 @@ TEST(EndScreen, ShadesOfAVisitLeftByHomeAppearOnlyAfterALaterDone)
     EXPECT_EQ(h.lookOf("makeup/bodyMc/cat_4"), 1);
 
     h.tap("makeup/homeButton2");
-    EXPECT_EQ(h.lookOf("chapterScreen/bodyMc/faceMc/cat_2"), 3);
-    EXPECT_EQ(h.lookOf("chapterScreen/bodyMc/faceMc/cat_4"), 1);
+    EXPECT_EQ(h.chapterLookOf("bodyMc/faceMc/cat_2"), 3);
+    EXPECT_EQ(h.chapterLookOf("bodyMc/faceMc/cat_4"), 1);
 }

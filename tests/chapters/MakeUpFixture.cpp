@@ -1,6 +1,7 @@
 #include "MakeUpFixture.h"
 
 #include "chapters/makeup/MakeUpClasses.h"
+#include "module/ChapterScreen.h"
 #include "module/FrameClasses.h"
 #include "module/ModuleEvents.h"
 #include "module/ModuleFile.h"
@@ -255,7 +256,7 @@ std::shared_ptr<const runtime::ArtLibrary> moduleArt(const ArtOptions& options)
     symbols["Transition"] = clip(30, json::array({onLooks(shapeRef("cover"), 2, 30)}), "trans");
     symbols["SoundButton"] = container(json::array({symbolRef("Btn", "playit"), symbolRef("Btn", "pauseit", 50, 0)}), "playPauseButton");
 
-    json game = json::array({onLooks(shapeRef("dot", "TitleScreenMc"), 1, 1), onLooks(symbolRef("ChapterScreen", "chapterScreen"), 2, 2),
+    json game = json::array({onLooks(shapeRef("dot", "TitleScreenMc"), 1, 1), onLooks(symbolRef("ChapterScreen"), 2, 2),
                              onLooks(symbolRef("Place", "dressingScreen"), 3, 3), onLooks(symbolRef("Place", "hairScreen"), 4, 4),
                              onLooks(symbolRef("MakeUpScreen", "makeup"), 5, 5), symbolRef("SoundButton", "soundButton", 740, 10),
                              symbolRef("Transition", "transition")});
@@ -387,6 +388,28 @@ int Harness::raised(const std::string& event) const
     for (const std::string& e : *m_events)
         n += e == event;
     return n;
+}
+
+std::shared_ptr<runtime::Container> Harness::chapterScreen() const
+{
+    for (const runtime::DisplayObjectPtr& child : game().children())
+        if (auto screen = std::dynamic_pointer_cast<frame::ChapterScreen>(child))
+            return screen;
+    return nullptr;
+}
+
+int Harness::chapterLookOf(const std::string& slashPath) const
+{
+    auto screen = chapterScreen();
+    auto clip = screen ? std::dynamic_pointer_cast<runtime::Clip>(screen->find(slashPath)) : nullptr;
+    return clip ? clip->currentLook() : -1;
+}
+
+bool Harness::chapterShows(const std::string& slashPath) const
+{
+    auto screen = chapterScreen();
+    runtime::DisplayObjectPtr o = screen ? screen->find(slashPath) : nullptr;
+    return o && o->visible();
 }
 
 DiagnosticLog::DiagnosticLog()

@@ -83,6 +83,10 @@ struct Harness {
     bool shows(const std::string& slashPath) const; // present and visible
     void wait(double seconds) { stage.advance(seconds); }
     int raised(const std::string& event) const;
+    // The shown chapter screen, whatever the art names it, and its children.
+    std::shared_ptr<runtime::Container> chapterScreen() const;
+    int chapterLookOf(const std::string& slashPath) const;
+    bool chapterShows(const std::string& slashPath) const;
 
 private:
     std::shared_ptr<std::vector<std::string>> m_events = std::make_shared<std::vector<std::string>>();

@@ -160,7 +160,7 @@ TEST_P(MakeUpEveryModule, HomeLeavesForTheChaptersStoringNothing)
     EXPECT_EQ(h.game().savedLook().makeUpArray[1], 4);
     EXPECT_EQ(h.raised(frame::moduleEvents::HomeButtonClicked), 0) << "only the chapter screen sends the player home";
     // The shades of a visit left by home stay out of sight until a later done.
-    EXPECT_EQ(h.lookOf("chapterScreen/bodyMc/faceMc/cat_3"), 7);
+    EXPECT_EQ(h.chapterLookOf("bodyMc/faceMc/cat_3"), 7);
 }
 
 TEST(MakeUpScreen, TheHelpPanelFadesInAndOut)
