@@ -2,7 +2,8 @@
 # The real game under Xvfb with SDL's dummy audio: the title, the line-up, a girl's chapter
 # screen, her music switched off, and home to the line-up, tapped with xdotool. At each step the
 # window must show what the same road shows on the headless platform (host-road-probe), within a
-# small tolerance. Exit 77 (skipped) when the X tools or the build's module files are missing.
+# small tolerance. Exit 77 (skipped) without Xvfb or without the build's module files; with Xvfb
+# but without the tools that drive it, it fails.
 set -euo pipefail
 program=$1
 probe=$2
@@ -10,10 +11,14 @@ install=$(dirname "$program")
 width=800
 height=600
 
-for tool in Xvfb xdotool import compare; do
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "skipped: Xvfb is not installed"
+  exit 77
+fi
+for tool in xdotool import compare; do
   if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "skipped: $tool is not installed"
-    exit 77
+    echo "FAILED: Xvfb is installed but $tool is not (scripts/install-deps.sh installs it)"
+    exit 1
   fi
 done
 if [[ ! -f $install/host/art.cbor || ! -f $install/games/brasko ]]; then

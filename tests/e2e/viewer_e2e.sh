@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # Starts the art viewer on a real X server (Xvfb) with SDL's dummy audio, moves and presses the
-# pointer with xdotool, resizes the window, and checks the colours on screen. Exit 77 (skipped)
-# when the X tools are missing.
+# pointer with xdotool, resizes the window, and checks the colours on screen; then draws into a
+# PNG file without a window. Exit 77 (skipped) on a machine without Xvfb; with Xvfb but without
+# the tools that drive it, the set-up is broken and the test fails.
 set -euo pipefail
 program=$1
 art=$2
 
-for tool in Xvfb xdotool import; do
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "skipped: Xvfb is not installed"
+  exit 77
+fi
+for tool in xdotool import convert; do
   if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "skipped: $tool is not installed"
-    exit 77
+    echo "FAILED: Xvfb is installed but $tool is not (scripts/install-deps.sh installs it)"
+    exit 1
   fi
 done
 
@@ -108,5 +113,33 @@ else
   echo "ok: the viewer quits cleanly"
 fi
 
-echo "$((9 - failures)) passed, $failures failed"
+# Without a window: the same program draws a look of a symbol into a PNG file, fitted show-all.
+# The 200x100 clip fits 300x100 at scale 1, centred: x 50..250; look 2 has its cyan square at
+# x 100..150 of the clip, so at 150..200 of the picture.
+png_colour() { # file x y
+  convert "$1" -depth 8 -crop "1x1+$2+$3" txt:- 2>/dev/null | grep -o '#[0-9A-Fa-f]\{6\}' | head -1
+}
+check_png() { # what x y colour
+  local seen
+  seen=$(png_colour "$work/lights.png" "$2" "$3")
+  if [[ ${seen^^} == "$4" ]]; then echo "ok: $1"; else echo "FAILED: $1: at ($2, $3) expected $4, saw $seen"; failures=$((failures + 1)); fi
+}
+if "$program" --art "$art" --symbol lights --look 2 --size 300x100 --png "$work/lights.png" >"$work/png.log" 2>&1; then
+  check_png "the PNG shows the chosen look" 175 50 "#00FFFF"
+  check_png "the PNG shows the clip's own ground" 75 50 "#202020"
+  check_png "the PNG is white beside the symbol" 20 50 "#FFFFFF"
+  check_png "the PNG is 300 by 100 pixels" 299 99 "#FFFFFF"
+else
+  echo "FAILED: drawing into a PNG:"; cat "$work/png.log"
+  failures=$((failures + 4))
+fi
+if "$program" --art "$art" --symbol lights --look 3 --png "$work/none.png" >"$work/error.log" 2>&1 ||
+   [[ -e $work/none.png ]] || ! grep -q "no look 3" "$work/error.log"; then
+  echo "FAILED: an unknown look is an error that names it, and writes nothing:"; cat "$work/error.log"
+  failures=$((failures + 1))
+else
+  echo "ok: an unknown look is an error that names it"
+fi
+
+echo "$((14 - failures)) passed, $failures failed"
 [[ $failures -eq 0 ]]

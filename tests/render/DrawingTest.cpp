@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 using namespace rendertest;
 using render::Picture;
 using render::PictureFill;
@@ -275,4 +279,111 @@ TEST(Drawing, StrokesAreCentredOnThePath)
     EXPECT_EQ(p.pixel(11, 20), (Rgb{0, 0, 0}));  // inside half
     EXPECT_EQ(p.pixel(20, 20), (Rgb{255, 255, 255}));
     EXPECT_EQ(p.pixel(6, 20), (Rgb{255, 255, 255}));
+}
+
+TEST(Drawing, FigureDrawnAloneThroughAScaleKeepsItsPartsOpacityMasksAndBlending)
+{
+    // A small figure as the end picture takes it: a body, a garment holder shown through a mask
+    // with a pattern overlaid on the garment, a make-up layer at 0.4, one tapped back to 0, and a
+    // hidden tap zone. The figure stands elsewhere on its screen at another scale; drawn alone
+    // at scale 2 into a clear picture, a point (x, y) of its own lands on pixel (2x, 2y).
+    auto body = rect(0, 0, 20, 30, solid(240, 200, 170));
+    auto pattern = rect(0, 10, 20, 10, solid(230, 230, 60));
+    pattern->setBlendMode(BlendMode::Overlay);
+    auto holder = container({rect(0, 10, 20, 10, solid(200, 0, 0)), pattern});
+    auto holderMask = rect(0, 12, 10, 6, solid(0, 255, 255));
+    auto shade = rect(4, 2, 6, 4, solid(0, 0, 255));
+    shade->setAlpha(0.4);
+    auto wiped = rect(12, 2, 6, 4, solid(0, 0, 0));
+    wiped->setAlpha(0);
+    auto zone = rect(0, 0, 20, 30, solid(0, 255, 0));
+    zone->setVisible(false);
+    auto figure = container({body, holder, holderMask, shade, wiped, zone});
+    holder->setMask(holderMask);
+    figure->setPosition(330, 97);
+    figure->setScale(0.73);
+    auto screen = container({figure});
+    screen->setPosition(-40, 15);
+
+    Picture p = picture(48, 64, PictureFill::TransparentBlack);
+    ASSERT_TRUE(p.drawObject(*figure, {.scale = 2, .offsetX = 0, .offsetY = 0, .smoothing = true}));
+
+    expectNear(p.pixel(4, 50), {240, 200, 170}, 0, "the body");
+    // Red under a light pattern in overlay: the red brightens, the rest stays dark.
+    expectNear(p.pixel(10, 30), {244, 0, 0}, 2, "the garment with its pattern, inside the mask");
+    expectNear(p.pixel(30, 30), {240, 200, 170}, 0, "the garment outside its mask is not drawn");
+    expectNear(p.pixel(10, 22), {240, 200, 170}, 0, "nor is the mask itself");
+    expectNear(p.pixel(12, 6), {144, 120, 204}, 2, "a make-up layer at 0.4 over the body");
+    expectNear(p.pixel(28, 6), {240, 200, 170}, 0, "a make-up layer at 0 shows nothing");
+    EXPECT_EQ(alphaAt(p, 39, 59), 255u) << "the body's last pixel, at twice its size";
+    EXPECT_EQ(p.argb(41, 30), 0u) << "beyond the figure the picture stays clear";
+    EXPECT_EQ(p.argb(20, 61), 0u);
+}
+
+namespace {
+
+// Red, green and blue of a gradient at a ratio, the end colours continuing past the ends.
+Rgb gradientAt(const std::vector<runtime::GradientStop>& stops, double ratio)
+{
+    std::size_t i = 1;
+    while (i + 1 < stops.size() && ratio > stops[i].ratio)
+        ++i;
+    const runtime::Rgba &a = stops[i - 1].color, &b = stops[i].color;
+    double t = std::clamp((ratio - stops[i - 1].ratio) / (stops[i].ratio - stops[i - 1].ratio), 0.0, 1.0);
+    auto mix = [t](std::uint8_t from, std::uint8_t to) { return static_cast<std::uint8_t>(std::lround(from + t * (to - from))); };
+    return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b)};
+}
+
+} // namespace
+
+TEST(Drawing, ColourFieldDrawnAloneMixesItsTwoLayersByHardLight)
+{
+    // The colour picker's field: a hue square, and over it a brightness square turned a quarter
+    // and moved back over it, in hard light; both stretched unevenly, in an area with art of its
+    // own that is itself scaled in its panel. Drawn alone at scale 1 into a white picture as large
+    // as the area measures in the panel, each pixel under the pointer is hard light of the
+    // brightness over the hue at that point.
+    const std::vector<runtime::GradientStop> hue{
+        {134, {255, 255, 255, 1}}, {145, {255, 0, 0, 1}},   {156, {255, 255, 0, 1}}, {167, {136, 255, 0, 1}},
+        {178, {0, 255, 0, 1}},     {189, {0, 255, 136, 1}}, {200, {0, 255, 255, 1}}, {211, {0, 136, 255, 1}},
+        {222, {0, 0, 255, 1}},     {233, {136, 0, 255, 1}}, {244, {255, 0, 255, 1}}, {255, {255, 0, 136, 1}}};
+    const std::vector<runtime::GradientStop> brightness{{110, {255, 255, 255, 1}}, {255, {0, 0, 0, 1}}};
+    auto hueLayer = container({rect(0, 0, 100, 100, linear({0, 0}, {100, 0}, hue))});
+    auto brightnessLayer = container({rect(0, 0, 100, 100, linear({0, 0}, {100, 0}, brightness))});
+    brightnessLayer->setRotation(90);
+    brightnessLayer->setX(100);
+    brightnessLayer->setBlendMode(BlendMode::HardLight);
+    auto field = container({hueLayer, brightnessLayer});
+    field->setScaleX(1.4095);
+    field->setScaleY(0.815);
+    auto area = container({rect(0, 0, 150, 90, solid(90, 60, 30)), field});
+    area->setScale(1.1);
+    area->setPosition(20, 30);
+    auto panel = container({area});
+
+    const int w = static_cast<int>(area->width()), h = static_cast<int>(area->height());
+    ASSERT_EQ(w, 165);
+    ASSERT_EQ(h, 99);
+    Picture p = picture(w, h);
+    ASSERT_TRUE(p.drawObject(*area));
+
+    int checked = 0;
+    for (int y = 2; y < 80; y += 7)
+        for (int x = 2; x < 140; x += 9) {
+            // The pixel's centre in the square's units.
+            double sx = (x + 0.5) / 1.4095, sy = (y + 0.5) / 0.815;
+            Rgb below = gradientAt(hue, sx * 2.55), layer = gradientAt(brightness, sy * 2.55);
+            auto mix = [](std::uint8_t s, std::uint8_t b) {
+                return static_cast<std::uint8_t>(std::lround(hardLight(s / 255.0, b / 255.0) * 255));
+            };
+            Rgb want{mix(layer.r, below.r), mix(layer.g, below.g), mix(layer.b, below.b)};
+            expectNear(p.pixel(x, y), want, 3, ("at " + std::to_string(x) + "," + std::to_string(y)).c_str());
+            ++checked;
+        }
+    EXPECT_GT(checked, 150);
+    expectNear(p.pixel(5, 5), {255, 255, 255}, 0, "white at the top left");
+    expectNear(p.pixel(98, 58), {0, 255, 0}, 3, "pure green half-way down");
+    expectNear(p.pixel(145, 40), {90, 60, 30}, 0, "beside the field, the area's own art");
+    expectNear(p.pixel(160, 40), {255, 255, 255}, 0, "beyond the art, the picture's white");
+    expectNear(p.pixel(165, 40), {0, 0, 0}, 0, "outside the picture, black");
 }
