@@ -2,6 +2,7 @@
 
 #include "chapters/ChapterClasses.h"
 #include "chapters/hair/HairButtonNames.h"
+#include "module/FrameBehaviour.h"
 #include "module/FrameClasses.h"
 #include "module/InstallLayout.h"
 #include "module/ModuleEvents.h"
@@ -133,5 +134,19 @@ TEST(HairGeneratedModules, EachStylesAndColoursItsHairAndStoresItForTheChapterSc
         EXPECT_EQ(game.currentPlace(), game.chapterPlace());
         EXPECT_EQ(game.savedLook().frameHairNr, (std::array<int, 4>{4, 1, 6, 0}));
         stage.root()->removeChild(root.get());
+    }
+}
+
+// Which hair chapter each module plays: the grid in imbrel and zorath, the colour panel in the
+// other ten; home at once only in imbrel.
+TEST(HairModuleVariants, EachModuleReadsItsLayoutAndHomeFromItsSettings)
+{
+    hair_test::DiagnosticLog quiet; // no link settings here
+    for (std::string_view keyView : frame::moduleKeys) {
+        const std::string key(keyView);
+        SCOPED_TRACE(key);
+        const frame::FrameBehaviour b = frame::frameBehaviour(hair_test::settingsFor(key), platform::BuildSettings{});
+        EXPECT_EQ(b.hair.styleGrid, key == "imbrel" || key == "zorath");
+        EXPECT_EQ(b.hair.homeAsksFirst, key != "imbrel");
     }
 }
