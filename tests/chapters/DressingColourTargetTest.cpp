@@ -150,3 +150,15 @@ TEST_F(ColourTargetOnScreen, TheTappedGarmentsHolderDecidesTheSlotWhateverTabIsS
     EXPECT_EQ(target(), h.part("bodice_holder", "c"));
     EXPECT_EQ(h.look("overlay2"), 5);
 }
+
+TEST_F(ColourTargetOnScreen, APartTooSmallToPictureFailsAndTheScanGoesOn)
+{
+    screen->itemsTempColor()[1] = plum;
+    h.tapGarment("bodice", 5);
+    EXPECT_EQ(target(), h.part("bodice_holder", "c"));
+    EXPECT_EQ(h.partColour("bodice_holder", "c"), plum);
+    EXPECT_FALSE(h.partColour("bodice_holder", "c_tiny"));
+    EXPECT_TRUE(h.child("nextButton")->visible());
+    h.advance(0.6);
+    EXPECT_DOUBLE_EQ(pickerX(), -4);
+}

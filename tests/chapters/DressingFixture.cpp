@@ -110,8 +110,11 @@ void figureSymbols(json& symbols)
     symbols["GarmentOne"] = clip(1, json::array({symbolRef("Part", "c")}));
     symbols["GarmentFailing"] = clip(1, json::array({symbolRef("FailingPart", "c")}));
     symbols["GarmentPlain"] = clip(1, json::array({symbolRef("Trim", "trim")}));
+    json tiny = symbolRef("Part", "c_tiny", 60, 0);
+    tiny["scaleX"] = 0.01; // under one unit wide: no picture can be made of it
+    symbols["GarmentTiny"] = clip(1, json::array({tiny, symbolRef("Part", "c")}));
 
-    const char* bodice[] = {"GarmentTwo", "GarmentOne", "GarmentFailing", "GarmentPlain", "GarmentOne", "GarmentOne", "GarmentOne", "GarmentOne"};
+    const char* bodice[] = {"GarmentTwo", "GarmentOne", "GarmentFailing", "GarmentPlain", "GarmentTiny", "GarmentOne", "GarmentOne", "GarmentOne"};
     json bodiceLooks = json::array(), looks = json::array();
     for (int n = 1; n <= 8; ++n) {
         bodiceLooks.push_back(onLooks(symbolRef(bodice[n - 1], "garment"), n, n));

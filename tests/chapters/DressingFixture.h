@@ -26,7 +26,8 @@ namespace dressing_fixture {
 //   look 2: one part `c` (passes);
 //   look 3: one part `c` that fails the row test (every pixel of its row differs);
 //   look 4: no colourable part, only `trim`;
-//   looks 5 to 8: one part `c` (passes); look 9: nothing worn.
+//   look 5: `c_tiny`, under one unit wide, then `c` (passes);
+//   looks 6 to 8: one part `c` (passes); look 9: nothing worn.
 // Bottoms and sleeves all have one passing part `c`. Every part's first child is its cloth
 // shape, which takes the colour. The picker's area `cp` shows its own colour (#336699) beyond the
 // colour field, at twice its own size in the picker.

@@ -3,6 +3,7 @@
 #include "chapters/dressing/ColourTarget.h"
 #include "module/ChapterScreen.h"
 #include "module/ModuleKeys.h"
+#include "render/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -168,5 +169,23 @@ TEST(PickerClose, DiffersByModule)
             EXPECT_TRUE(h.child("pickerMc")->visible());
             EXPECT_DOUBLE_EQ(h.child("overlay_Mc")->y(), 491);
         }
+    }
+}
+
+// The colour a move picks is the pixel under the pointer in a picture of the whole area.
+TEST_F(Picker, AMovePicksThePixelOfTheWholeAreasPicture)
+{
+    open();
+    h.tapGarment("bodice", 2);
+    auto cp = h.child("pickerMc/cp");
+    render::PictureResult whole = render::Picture::create(static_cast<int>(cp->width()), static_cast<int>(cp->height()),
+                                                          render::PictureFill::OpaqueWhite);
+    ASSERT_TRUE(whole.picture);
+    ASSERT_TRUE(whole.picture->drawObject(*cp));
+    for (runtime::Point p : {runtime::Point{3.7, 2.2}, runtime::Point{30.5, 20}, runtime::Point{64, 41}, runtime::Point{100.2, 60.9},
+                             runtime::Point{139, 80}, runtime::Point{1, 79}}) {
+        SCOPED_TRACE(std::to_string(p.x) + ", " + std::to_string(p.y));
+        h.moveOverArea(p);
+        EXPECT_EQ(bodiceColour(), whole.picture->pixel(static_cast<int>(p.x), static_cast<int>(p.y)));
     }
 }

@@ -61,8 +61,8 @@ void ColourPicker::createPicker()
 
 std::optional<runtime::ColorTint> ColourPicker::sample(const runtime::Container& cp, runtime::Point stagePoint) const
 {
-    // The picture is as large as the area measures in the picker; the area's content is drawn
-    // into it in the area's own units.
+    // The colour is that of one pixel of a picture as large as the area measures in the picker,
+    // with the area's content drawn into it in the area's own units.
     const double w = cp.width(), h = cp.height();
     if (!(w >= 1) || !(h >= 1))
         return std::nullopt;
@@ -70,14 +70,16 @@ std::optional<runtime::ColorTint> ColourPicker::sample(const runtime::Container&
     if (!local || !std::isfinite(local->x) || !std::isfinite(local->y))
         return std::nullopt;
     const double px = std::trunc(local->x), py = std::trunc(local->y);
-    // What the picture does not hold (the fraction cut from its size, content left of or above
+    // What that picture does not hold (the fraction cut from its size, content left of or above
     // the area's origin) has no colour of its own to give: the garment keeps the one it has.
     if (px < 0 || py < 0 || px >= std::floor(w) || py >= std::floor(h))
         return std::nullopt;
-    render::PictureResult made = render::Picture::create(static_cast<int>(w), static_cast<int>(h), render::PictureFill::OpaqueWhite);
-    if (!made.picture || !made.picture->drawObject(cp))
+    // Only the pixel read is drawn: the content moved by whole units lands on it exactly as it
+    // would in the whole picture, at a small part of the cost of every move.
+    render::PictureResult made = render::Picture::create(1, 1, render::PictureFill::OpaqueWhite);
+    if (!made.picture || !made.picture->drawObject(cp, {.offsetX = -px, .offsetY = -py}))
         return std::nullopt;
-    return made.picture->pixel(static_cast<int>(px), static_cast<int>(py));
+    return made.picture->pixel(0, 0);
 }
 
 void ColourPicker::changeObject(runtime::Point stagePoint)
