@@ -68,7 +68,7 @@ std::string partButton(LibraryBuilder& lib, Widgets& w, HairStyleArt& hair, cons
                          on ? outlineTone(g.palette.base) : Rgb{255, 255, 255}, on ? 2 : 0));
         LibraryBuilder::add(def, onLooks(shapeInstance(lib.addShape(symbol + "/" + std::to_string(look), d)), look, look));
     }
-    LibraryBuilder::add(def, symbolInstance(hair.thumbnail(part, 1, 1, 70), "", 0, -12)).mouseEnabled = false;
+    LibraryBuilder::add(def, symbolInstance(hair.thumbnail(part, 1, 1, 62), "", 0, -16)).mouseEnabled = false;
     return symbol;
 }
 
@@ -145,8 +145,8 @@ std::string hairScreen(LibraryBuilder& lib, Widgets& w, PanelArt& panels, const 
         LibraryBuilder::add(panel, onLooks(shapeInstance(lib.addShape(key + "/hair/stylePanel/column", back)), 2, 4));
         for (int n = 2; n <= 4; ++n)
             for (int row = 1; row <= 6; ++row) {
-                InstanceDef b = symbolInstance(styleButton(lib, hair, g, kParts[n - 2], row + 1, 1, 33),
-                                               "b" + std::to_string(row) + "_1", 737, 122 + 76.0 * (row - 1));
+                InstanceDef b = symbolInstance(styleButton(lib, hair, g, kParts[n - 2], row + 1, 1, 31),
+                                               "b" + std::to_string(row) + "_1", 737, 122 + 73.0 * (row - 1));
                 b.handCursor = true;
                 LibraryBuilder::add(panel, onLooks(b, n, n));
             }

@@ -211,7 +211,7 @@ std::string makeUpScreen(LibraryBuilder& lib, Widgets& w, PanelArt& panels, cons
             d.append(w.label(kToolNames[k - 2], ts, {0, 38 + dy}, darker(p.base, 0.4), Rgb{255, 255, 255}, 2.5));
             return d;
         });
-        panels.addButton(screen, symbol, "but_" + std::to_string(k), 58, 96 + 80.0 * (k - 2));
+        panels.addButton(screen, symbol, "but_" + std::to_string(k), 58, 110 + 80.0 * (k - 2));
     }
 
     // The shade panel: look k holds the six shades of category k. They slide 330 units to the
