@@ -39,8 +39,19 @@ std::string styleButton(LibraryBuilder& lib, HairStyleArt& hair, const GirlParam
     SymbolDef& def = lib.addSymbol(symbol, SymbolDef::Kind::Button, 3);
     LibraryBuilder::add(def, onLooks(shapeInstance(up), 1, 2));
     LibraryBuilder::add(def, onLooks(shapeInstance(down), 3, 3));
-    LibraryBuilder::add(def, onLooks(symbolInstance(thumb), 1, 2)).mouseEnabled = false;
-    LibraryBuilder::add(def, onLooks(symbolInstance(thumb, "", 0, 2), 3, 3)).mouseEnabled = false;
+    // Long styles run past the disc; the window keeps them on it.
+    Drawing windowDrawing;
+    PathBuilder wb;
+    wb.circle({0, 1}, r - 1);
+    windowDrawing.fill(wb.take(), Rgb{0, 0, 0});
+    std::string window = lib.addShape(symbol + "/window", windowDrawing);
+    LibraryBuilder::add(def, shapeInstance(window, 0, 0, "thumbWindow")).mouseEnabled = false;
+    InstanceDef shown = onLooks(symbolInstance(thumb), 1, 2);
+    shown.mask = "thumbWindow";
+    LibraryBuilder::add(def, shown).mouseEnabled = false;
+    InstanceDef pressed = onLooks(symbolInstance(thumb, "", 0, 2), 3, 3);
+    pressed.mask = "thumbWindow";
+    LibraryBuilder::add(def, pressed).mouseEnabled = false;
     return symbol;
 }
 
@@ -68,7 +79,15 @@ std::string partButton(LibraryBuilder& lib, Widgets& w, HairStyleArt& hair, cons
                          on ? outlineTone(g.palette.base) : Rgb{255, 255, 255}, on ? 2 : 0));
         LibraryBuilder::add(def, onLooks(shapeInstance(lib.addShape(symbol + "/" + std::to_string(look), d)), look, look));
     }
-    LibraryBuilder::add(def, symbolInstance(hair.thumbnail(part, 1, 1, 62), "", 0, -16)).mouseEnabled = false;
+    // The thumbnail stays above the label.
+    Drawing window;
+    PathBuilder wb;
+    wb.roundedRect(Rect{-52, -45, 104, 64, false}, 14);
+    window.fill(wb.take(), Rgb{0, 0, 0});
+    LibraryBuilder::add(def, shapeInstance(lib.addShape(symbol + "/window", window), 0, 0, "thumbWindow")).mouseEnabled = false;
+    InstanceDef thumb = symbolInstance(hair.thumbnail(part, 1, 1, 62), "", 0, -14);
+    thumb.mask = "thumbWindow";
+    LibraryBuilder::add(def, thumb).mouseEnabled = false;
     return symbol;
 }
 

@@ -40,12 +40,13 @@ const HairPart& partOf(const HairGeometry& g, HairPartKind part)
 }
 
 // What a thumbnail shows of the head, in head coordinates, the same for every style of a part.
+// Long hair runs past it: the buttons mask their thumbnails, so the head stays large enough to read.
 runtime::Rect thumbnailView(HairPartKind part)
 {
     switch (part) {
     case HairPartKind::Front: return {-72, -118, 144, 150, false};
-    case HairPartKind::Middle: return {-110, -90, 220, 300, false};
-    case HairPartKind::Back: return {-120, -130, 240, 420, false};
+    case HairPartKind::Middle: return {-100, -120, 200, 200, false};
+    case HairPartKind::Back: return {-110, -135, 220, 220, false};
     }
     return {};
 }

@@ -156,10 +156,16 @@ std::string makeUpScreen(LibraryBuilder& lib, Widgets& w, PanelArt& panels, cons
     // The end screen's backdrop, behind the girl's end pose.
     {
         Drawing d = Widgets::card(Rect{24, 84, 752, 496, false}, p.base, mix(p.light, Rgb{255, 255, 255}, 0.3), 26, 0);
-        for (int i = 0; i < 22; ++i) {
-            Point c{60.0 + (i * 137) % 700, 110.0 + (i * 89) % 440};
-            d.fill(polygonPath(starPolygon(c, 7 + i % 3 * 2, 3, 4, i * 0.3)), i % 2 ? p.accent : lighter(p.base, 0.3), 0.7);
-        }
+        // Sparkles only where nothing stands on them: between the portrait and her end pose, and
+        // right of her head and feet.
+        const Point sparkles[] = {{400, 150}, {388, 330}, {410, 505}, {738, 130}, {742, 522}};
+        const Point spread[] = {{-15, 6}, {0, -5}, {15, 4}};
+        const double sizes[] = {7, 11, 8};
+        int n = 0;
+        for (Point c : sparkles)
+            for (std::size_t s = 0; s < 3; ++s, ++n)
+                d.fill(polygonPath(starPolygon(c + spread[s], sizes[s], sizes[s] * 0.4, 4, n * 0.3)),
+                       n % 2 ? p.accent : lighter(p.base, 0.3), 0.7);
         InstanceDef& i = LibraryBuilder::add(screen, symbolInstance(shapeSymbol(lib, key + "/end/backdrop", d, SymbolDef::Kind::Clip), "end1"));
         i.visible = false;
         i.mouseEnabled = false;

@@ -14,6 +14,9 @@
 #include "artgen/TransitionArt.h"
 #include "artgen/Widgets.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace artgen {
 
 namespace {
@@ -162,6 +165,21 @@ private:
         return name;
     }
 
+    static TextStyle linkTextStyle(Icon icon)
+    {
+        TextStyle ts;
+        ts.font = icon == Icon::Star ? "Lobster Two Bold" : "Quicksand Bold";
+        ts.size = icon == Icon::Star ? 23 : 14;
+        return ts;
+    }
+
+    // Wide enough that the label clears the icon disc and the rounded end.
+    double linkWidth(const std::string& text, Icon icon, double minWidth) const
+    {
+        double ink = m_w.text().outline(text, linkTextStyle(icon), {0, 0}).ink.width;
+        return std::max(minWidth, std::ceil(36 + ink + 14));
+    }
+
     std::string linkButton(const std::string& symbol, const std::string& className, const std::string& text, Rgb color,
                            Icon icon, double width)
     {
@@ -176,10 +194,7 @@ private:
         disc.circle({r.x + 19, 0}, 14);
         d.fill(disc.take(), Rgb{255, 255, 255});
         Widgets::drawIcon(d, icon, {r.x + 19, 0}, 18, color, outlineTone(color));
-        TextStyle ts;
-        ts.font = icon == Icon::Star ? "Lobster Two Bold" : "Quicksand Bold";
-        ts.size = icon == Icon::Star ? 23 : 16;
-        d.append(m_w.label(text, ts, {(r.x + 36 + r.right() - 8) / 2, 0}, Rgb{255, 255, 255}, outlineTone(color), 2));
+        d.append(m_w.label(text, linkTextStyle(icon), {(r.x + 36 + r.right() - 10) / 2, 0}, Rgb{255, 255, 255}, outlineTone(color), 2));
         SymbolDef& def = m_lib.addSymbol(symbol, SymbolDef::Kind::Container, 1, className);
         LibraryBuilder::add(def, shapeInstance(m_lib.addShape(symbol, d)));
         return symbol;
@@ -210,9 +225,10 @@ private:
         for (const Link& l : links) {
             if (!l.present)
                 continue;
-            std::string sym = linkButton(l.symbol, l.className, l.text, l.color, l.icon, l.width);
-            LibraryBuilder::add(screen, symbolInstance(sym, l.instance, right - l.width / 2, 570));
-            right -= l.width + 8;
+            double width = linkWidth(l.text, l.icon, l.width);
+            std::string sym = linkButton(l.symbol, l.className, l.text, l.color, l.icon, width);
+            LibraryBuilder::add(screen, symbolInstance(sym, l.instance, right - width / 2, 570));
+            right -= width + 6;
         }
     }
 
