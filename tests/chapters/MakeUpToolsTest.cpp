@@ -116,6 +116,31 @@ TEST_F(Tools, ClosingPutsTheToolsAwayAndTheSlidesRunOnUnseen)
     EXPECT_TRUE(screen->canClickCatBut());
 }
 
+// Closed while an opening's buttons still come in: they go on coming in unseen, categories stay
+// refused until the last is in, and the next category is an opening again, not a switch.
+TEST_F(Tools, ClosingDuringAnOpeningLeavesTheNextCategoryAnOpening)
+{
+    h.tap("makeup/but_2");
+    h.wait(0.3);
+    h.tap("makeup/buttons/xb");
+    EXPECT_FALSE(h.shows("makeup/buttons"));
+    EXPECT_FALSE(screen->subActive());
+    h.wait(0.55); // 0.85 s
+    h.tap("makeup/but_3");
+    EXPECT_EQ(screen->catNr(), 2) << "refused until the sixth button is in";
+    h.wait(0.07); // past 0.9 s
+    EXPECT_DOUBLE_EQ(optionX(6), restX);
+    EXPECT_TRUE(screen->canClickCatBut());
+    EXPECT_FALSE(screen->subActive());
+
+    h.tap("makeup/but_3");
+    EXPECT_TRUE(h.shows("makeup/buttons"));
+    EXPECT_EQ(h.lookOf("makeup/buttons"), 3) << "an opening puts the new look on at once";
+    EXPECT_DOUBLE_EQ(optionX(1), restX + 330);
+    h.wait(0.95);
+    EXPECT_TRUE(screen->canClickCatBut()) << "an opening's 0.9 s, not a switch's 2.4 s";
+}
+
 TEST_F(Tools, AnOptionSwapsThePointerForTheToolWhichFollowsItAndLetsTapsThrough)
 {
     h.tap("makeup/but_3");
