@@ -9,7 +9,7 @@ namespace {
 
 using runtime::Rect;
 
-const double kStripX = 575, kStripY = 142;   // the strip's window, 200 x 324
+const double kStripX = 568, kStripY = 142;   // the strip's window, 200 x 324
 const double kButtonW = 190, kButtonH = 100;
 
 runtime::Path rounded(const Rect& r, double radius)
@@ -122,7 +122,7 @@ std::string dressingScreen(LibraryBuilder& lib, Widgets& w, PanelArt& panels, co
     figure.addDressingLayers(screen, kDressingPlace);
 
     // The wardrobe card on the right and the title card on the left.
-    Drawing cards = Widgets::card(Rect{556, 76, 238, 454, false}, p.accent, mix(p.light, Rgb{255, 255, 255}, 0.45), 20, 0);
+    Drawing cards = Widgets::card(Rect{542, 76, 252, 454, false}, p.accent, mix(p.light, Rgb{255, 255, 255}, 0.45), 20, 0);
     PathBuilder window;
     window.roundedRect(Rect{kStripX - 4, kStripY - 4, 208, 332, false}, 12);
     cards.fill(window.take(), mix(p.light, p.base, 0.12));
@@ -139,7 +139,7 @@ std::string dressingScreen(LibraryBuilder& lib, Widgets& w, PanelArt& panels, co
     cards.append(w.label("Pick a top, a bottom and sleeves. Tap what she wears to colour it.", body, {150, 184},
                          darker(p.base, 0.45), Rgb{0, 0, 0}, 0));
     PathBuilder track;
-    track.roundedRect(Rect{562, 472, 232, 8, false}, 4);
+    track.roundedRect(Rect{550, 472, 236, 8, false}, 4);
     cards.fill(track.take(), mix(p.accent, p.light, 0.55));
     InstanceDef& deco = LibraryBuilder::add(screen, symbolInstance(shapeSymbol(lib, key + "/dressing/cards", cards)));
     deco.mouseEnabled = false;
@@ -149,7 +149,7 @@ std::string dressingScreen(LibraryBuilder& lib, Widgets& w, PanelArt& panels, co
     for (int t = 1; t <= 3; ++t) {
         InstanceDef& i = LibraryBuilder::add(screen, symbolInstance(tab(lib, wardrobe, key, tabs[t - 1]),
                                                                     std::string(slotWord(tabs[t - 1])) + "_" + std::to_string(t),
-                                                                    598 + 77 * (t - 1), 108));
+                                                                    591 + 77 * (t - 1), 108));
         i.look = t == 1 ? 2 : 1;
     }
 
@@ -171,14 +171,15 @@ std::string dressingScreen(LibraryBuilder& lib, Widgets& w, PanelArt& panels, co
     InstanceDef& stripInstance = LibraryBuilder::add(screen, symbolInstance(key + "/dressing/strip", "cat_buttons", kStripX, kStripY));
     stripInstance.mask = "stripWindow";
 
+    // The marker travels 225 units over the three pages; card and track are wide enough for it.
     Drawing marker;
     PathBuilder mb;
-    mb.circle({0, 0}, 8);
+    mb.circle({0, 0}, 7);
     marker.fillStroke(mb.take(), solidFill(p.base), outlineTone(p.base), 2);
-    InstanceDef& m = LibraryBuilder::add(screen, symbolInstance(shapeSymbol(lib, key + "/dressing/marker", marker), "scrollButton", 568, 476));
+    InstanceDef& m = LibraryBuilder::add(screen, symbolInstance(shapeSymbol(lib, key + "/dressing/marker", marker), "scrollButton", 557, 476));
     m.mouseEnabled = false;
-    panels.addButton(screen, w.roundButton(key + "/dressing/prev", Icon::Left, p.accent, 20), "prevB", 606, 506);
-    panels.addButton(screen, w.roundButton(key + "/dressing/next", Icon::Right, p.accent, 20), "nextB", 744, 506);
+    panels.addButton(screen, w.roundButton(key + "/dressing/prev", Icon::Left, p.accent, 20), "prevB", 599, 506);
+    panels.addButton(screen, w.roundButton(key + "/dressing/next", Icon::Right, p.accent, 20), "nextB", 737, 506);
 
     // Next appears once she wears a top.
     panels.addButton(screen, w.pillButton(key + "/dressing/done", "Next", p.base, 150, 54, 28), "nextButton", 150, 330).visible = false;
