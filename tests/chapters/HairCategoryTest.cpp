@@ -123,6 +123,50 @@ TEST(HairCategories, TheSelectedCategoryTappedAgainReplaysTheAnimationAndForgets
     EXPECT_EQ(h.colourOf(2), 2);
 }
 
+// A category tap while the styles still move is ignored entirely: it neither forgets the colour
+// chosen meanwhile nor hides the colour panel, in the opening pop-in and in a switch alike.
+TEST(HairCategories, ACategoryTapWhileBusyKeepsTheColourAndThePanel)
+{
+    struct Case {
+        const char* key;
+        bool switching; // busy with a switch to the middle hair, else with the opening pop-in
+    };
+    for (const Case& c : {Case{"tessaro", false}, Case{"tessaro", true}, Case{"zorath", false}, Case{"imbrel", true}}) {
+        SCOPED_TRACE(std::string(c.key) + (c.switching ? ", switching" : ", opening"));
+        HairHarness h(c.key);
+        auto hair = h.openHair();
+        const bool grid = hair->styleGrid();
+        int selected = 2;
+        if (c.switching) {
+            h.advance(1);
+            h.tap("but_3");
+            selected = 3;
+            h.advance(0.2); // the old sixth row shrinks only from 0.6 s
+        } else {
+            h.advance(0.5); // the first row has grown in, the sixth has not begun
+        }
+        // Colour 2 chosen while busy, on a style that shows now (the first row grown in, or
+        // the old sixth row not yet shrinking): the grid's third column, or the panel's c_2.
+        const std::string row = c.switching ? "6" : "1";
+        h.tap("buttons/b" + row + (grid ? "_3" : "_1"));
+        if (!grid)
+            h.tap("colorPannel/c_2");
+        ASSERT_EQ(hair->rememberedColour(), 2);
+        ASSERT_EQ(h.colourOf(selected), 2);
+
+        h.tap("but_4");
+        EXPECT_EQ(hair->catNr(), selected);
+        EXPECT_EQ(h.look("but_" + std::to_string(selected)), 2);
+        EXPECT_EQ(h.look("but_4"), 1);
+        EXPECT_EQ(hair->rememberedColour(), 2);
+        if (!grid) {
+            EXPECT_TRUE(h.find("colorPannel")->visible());
+            h.tap("colorPannel/c_5");
+            EXPECT_EQ(h.colourOf(selected), 5) << "the panel still colours the part styled last";
+        }
+    }
+}
+
 // The old styles take taps until they have shrunk to nothing; such a tap is a style tap for the
 // category just chosen.
 TEST(HairCategories, AnOldStyleTappedWhileItShrinksRestylesTheNewlyChosenPart)

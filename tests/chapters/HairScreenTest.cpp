@@ -200,6 +200,7 @@ TEST(HairScreen, DoneTappedAgainBeforeTheSignalStoresAgainAndRestartsTheTransiti
     const int stepBefore = h.game().transition()->step();
     h.tap("nextButton");
     EXPECT_LT(h.game().transition()->step(), stepBefore) << "started over";
+    EXPECT_EQ(h.game().transition()->step(), 2) << "from its second step";
     EXPECT_EQ(h.game().savedLook().frameHairNr, stored({3, 1, 1, 0}));
     EXPECT_EQ(h.game().savedLook().frameHairColorNr, stored({4, 6, 6, 0}));
 
@@ -247,8 +248,18 @@ TEST(HairScreen, DoneWhileTheHomePanelIsShownStoresAndLeaves)
     h.advance(1);
     h.tap("homeButton");
     ASSERT_TRUE(h.find("homePannel")->visible());
+    // The panel asks, and takes nothing away: the picker still answers under it.
+    h.tap("buttons/b2_1");
+    h.tap("colorPannel/c_4");
+    EXPECT_EQ(h.styleOf(2), 3);
+    EXPECT_EQ(h.colourOf(2), 4);
+    h.tap("but_3");
+    EXPECT_EQ(h.hair()->catNr(), 3);
+    EXPECT_TRUE(h.find("homePannel")->visible());
     h.tap("nextButton");
     EXPECT_TRUE(h.game().data().hairPlayed);
+    EXPECT_EQ(h.game().savedLook().frameHairNr, stored({3, 1, 1, 0}));
+    EXPECT_EQ(h.game().savedLook().frameHairColorNr, stored({4, 6, 6, 0}));
     h.advance(h.untilCovered());
     EXPECT_EQ(h.game().currentPlace(), h.game().chapterPlace());
 }
