@@ -84,6 +84,16 @@ TEST(HairGeneratedModules, EachStylesAndColoursItsHairAndStoresItForTheChapterSc
         EXPECT_EQ(hair->styleGrid(), grid);
         EXPECT_EQ(lookAt(*hair, "bodyMc/bodice_holder"), 3);
         EXPECT_EQ(lookAt(*hair, "bodyMc/cat_2"), 1);
+        // The module's own panels, and only those, all hidden until asked for.
+        const bool asks = loaded.module->settings.hair.home == frame::HomeButtonAction::Panel;
+        runtime::DisplayObjectPtr colourPanel = hair->child("colorPannel");
+        runtime::DisplayObjectPtr homePanel = hair->child("homePannel");
+        EXPECT_EQ(colourPanel != nullptr, !grid);
+        EXPECT_EQ(homePanel != nullptr, asks);
+        for (const runtime::DisplayObjectPtr& panel : {colourPanel, homePanel, hair->child("infoPannel")})
+            if (panel) {
+                EXPECT_FALSE(panel->visible()) << panel->name();
+            }
         stage.advance(1);
         EXPECT_DOUBLE_EQ(hair->find("bodyMc")->scaleX(), chapters::HairEngine::zoomScale);
 
@@ -127,7 +137,7 @@ TEST(HairGeneratedModules, EachStylesAndColoursItsHairAndStoresItForTheChapterSc
         stage.advance(1);
         tap(hair->find("buttons/b1_1"));
         tap(hair->child("homeButton"));
-        if (loaded.module->settings.hair.home == frame::HomeButtonAction::Panel) {
+        if (asks) {
             ASSERT_TRUE(hair->child("homePannel")->visible());
             tap(hair->find("homePannel/yes"));
         }
