@@ -234,7 +234,7 @@ std::string dressingScreen(LibraryBuilder& lib, Widgets& w, PanelArt& panels, co
         InstanceDef& area = LibraryBuilder::add(picker, symbolInstance(cp, "cp", 30, 52));
         area.scaleX = 268.0 / 140.95;
         area.scaleY = 130.0 / 81.5;
-        panels.addButton(picker, w.roundButton(key + "/dressing/closePicker", Icon::Close, p.accent, 17), "closeP", 296, 20);
+        panels.addButton(picker, w.roundButton(key + "/dressing/closePicker", Icon::Close, p.accent, 20), "closeP", 296, 20);
         LibraryBuilder::add(screen, symbolInstance(symbol, "pickerMc", -336, 396.25));
     }
 

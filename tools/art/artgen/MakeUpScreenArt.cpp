@@ -254,7 +254,7 @@ std::string makeUpScreen(LibraryBuilder& lib, Widgets& w, PanelArt& panels, cons
                 LibraryBuilder::add(panel, onLooks(i, k, k));
             }
         // One close button on every look, which keeps its handler.
-        panels.addButton(panel, w.roundButton(key + "/makeup/closeShades", Icon::Close, p.base, 16), "xb", 688, 92);
+        panels.addButton(panel, w.roundButton(key + "/makeup/closeShades", Icon::Close, p.base, 20), "xb", 688, 92);
         PanelArt::addHidden(screen, symbol, "buttons", false);
     }
 
