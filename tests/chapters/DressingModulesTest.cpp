@@ -78,6 +78,11 @@ TEST(DressingModules, EachDressesColoursPatternsAndStoresTheOutfit)
 
         h.tapTab(2);
         h.advance(0.6);
+        ASSERT_DOUBLE_EQ(h.child("pickerMc")->x(), -336);
+        h.tap(target); // the worn bodice answers taps, whatever tab is selected
+        h.advance(0.6);
+        EXPECT_DOUBLE_EQ(h.child("pickerMc")->x(), -4) << "a tap on the worn bodice brings the picker back";
+        EXPECT_EQ(screen->target().toColor(), target);
         h.tapGarment("bottom", 3);
         h.tapTab(3);
         h.tap("nextB"); // garments 4 to 6 are on the second page

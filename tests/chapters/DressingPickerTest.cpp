@@ -138,6 +138,14 @@ TEST_F(Picker, ThePickerRestsWhereTheLaterSlideSendsIt)
     h.tap(h.part("bodice_holder", "c")); // shown again: stays
     h.advance(0.6);
     EXPECT_DOUBLE_EQ(pickerX(), -4);
+
+    // A hide, then a show 0.2 s later: the show ends last.
+    h.tapTab(2);
+    h.advance(0.2);
+    h.tap(h.part("bodice_holder", "c"));
+    h.advance(0.6);
+    EXPECT_DOUBLE_EQ(pickerX(), -4);
+    EXPECT_DOUBLE_EQ(h.child("pickerMc")->y(), 396.25);
 }
 
 TEST_F(Picker, AnAreaUnderOneUnitIgnoresMoves)

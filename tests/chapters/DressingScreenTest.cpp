@@ -208,6 +208,88 @@ TEST(DressingScreen, ARevisitsRestoredGarmentIgnoresTapsUntilItsCategorysButtonI
     EXPECT_EQ(screen->target().toColor(), h.part("bodice_holder", "c"));
 }
 
+// The girl's hair and face on the dressing screen, whatever the outfit: the hair as stored on
+// every visit, the make-up cleared and the stored shades put back only once make-up is done.
+TEST(DressingScreen, HairIsAlwaysRestoredAndShadesOnlyOnceMakeUpIsDone)
+{
+    struct Case {
+        const char* what;
+        bool storedHair, storedShades, hairPlayed, makeUpPlayed;
+    };
+    // Stored hair: styles 3, 4, 5 with colours 2, 3, 4. Stored shades: 2 on cat_2, 4 on cat_5.
+    const Case cases[] = {
+        {"first visit, nothing stored", false, false, false, false},
+        {"hair stored: no flag is asked for it", true, false, false, false},
+        {"after the hair chapter", true, false, true, false},
+        {"make-up left by home: its shades stay hidden", true, true, true, false},
+        {"after make-up's done", true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        h.open();
+        frame::SavedLook& look = h.game().savedLook();
+        if (c.storedHair) {
+            look.frameHairNr = {3, 4, 5, 0};
+            look.frameHairColorNr = {2, 3, 4, 0};
+        }
+        if (c.storedShades) {
+            look.makeUpArray[0] = 2;
+            look.makeUpArray[3] = 4;
+        }
+        h.game().data().dressingPlayed = c.hairPlayed;
+        h.game().data().hairPlayed = c.hairPlayed;
+        h.game().data().makeUpPlayed = c.makeUpPlayed;
+        ASSERT_TRUE(h.enterDressing());
+        EXPECT_EQ(h.look("front"), c.storedHair ? 3 : 1);
+        EXPECT_EQ(h.look("mid"), c.storedHair ? 4 : 1);
+        EXPECT_EQ(h.look("back"), c.storedHair ? 5 : 1);
+        EXPECT_EQ(h.look("front/colour"), c.storedHair ? 2 : 1);
+        EXPECT_EQ(h.look("back/colour"), c.storedHair ? 4 : 1);
+        EXPECT_EQ(h.look("faceMc/cat_2"), c.makeUpPlayed ? 2 : 7);
+        EXPECT_EQ(h.look("faceMc/cat_5"), c.makeUpPlayed ? 4 : 7);
+        for (int k : {3, 4, 6, 7})
+            EXPECT_EQ(h.look("faceMc/cat_" + std::to_string(k)), 7) << "cat_" << k;
+    }
+}
+
+// Next keeps the visibility it was placed with until the first garment button tap, on a revisit
+// with a stored bodice as on a first visit; from then on it shows exactly while a bodice is worn.
+TEST(DressingScreen, NextKeepsItsPlacedVisibilityUntilTheFirstGarmentButtonTap)
+{
+    for (bool placedVisible : {true, false}) {
+        SCOPED_TRACE(placedVisible ? "placed visible" : "placed hidden");
+        Harness h;
+        h.open("brasko", {.nextPlacedVisible = placedVisible});
+        storeOutfit(h);
+        h.enterDressing();
+        ASSERT_EQ(h.look("bodice_holder"), 2);
+        EXPECT_EQ(h.child("nextButton")->visible(), placedVisible);
+        h.tap(h.part("bodice_holder", "c")); // the restored bodice takes no tap yet
+        EXPECT_EQ(h.child("nextButton")->visible(), placedVisible);
+        h.tapTab(3);
+        EXPECT_EQ(h.child("nextButton")->visible(), placedVisible) << "a tab is no garment button";
+        h.tapGarment("sleeves", 1);
+        EXPECT_TRUE(h.child("nextButton")->visible()) << "the stored bodice is worn";
+    }
+}
+
+TEST(DressingScreen, AGarmentColouredAndTakenOffStoresTheEmptyLookAndTheSlotsColour)
+{
+    Harness h;
+    h.open();
+    h.enterDressing();
+    h.tapGarment("bodice", 2); // Next shows while a bodice is worn
+    h.tapTab(3);
+    h.tapGarment("sleeves", 4);
+    h.moveOverArea({145, 85});
+    h.tapGarment("sleeves", 4);
+    h.tap("nextButton");
+    EXPECT_EQ(h.game().savedLook().frameNr[2], 9);
+    EXPECT_EQ(h.game().savedLook().itemColor[2], cpOwnColour);
+    EXPECT_FALSE(h.game().savedLook().itemColor[1]);
+}
+
 TEST(DressingScreen, NextTappedTwiceStoresAtEachTapAndChangesPlaceOnce)
 {
     Harness h;
@@ -223,10 +305,11 @@ TEST(DressingScreen, NextTappedTwiceStoresAtEachTapAndChangesPlaceOnce)
     EXPECT_EQ(h.game().savedLook().frameNr[1], 3);
     h.advance(20.0 / rate);
     EXPECT_EQ(h.place(), frame::places::Dressing) << "the second start puts the signal off";
+    h.tapGarment("bodice", 6); // after the last Next: not stored
     h.advance(10.0 / rate);
     EXPECT_EQ(h.place(), frame::places::Chapter);
 
-    // A change after the last Next is not stored; the next chapter screen is not left again.
+    // The next chapter screen is not left again.
     EXPECT_EQ(h.game().savedLook().frameNr[1], 3);
     h.advance(2);
     EXPECT_EQ(h.place(), frame::places::Chapter);
