@@ -55,6 +55,8 @@ TEST_P(EndScreenOf, DoneShowsTheEndScreenWithTheModulesOwnButtons)
     const EndView& v = GetParam();
     paint(2, 3);
     h.tap("makeup/but_5"); // a switch still sliding when done comes
+    h.tap("makeup/buttons/b2"); // and a shade chosen on a leaving button
+    ASSERT_TRUE(h.stage.pointerHidden());
     h.tap("makeup/doneButton");
 
     EXPECT_TRUE(h.game().data().makeUpPlayed);

@@ -116,6 +116,27 @@ TEST_F(Tools, ClosingPutsTheToolsAwayAndTheSlidesRunOnUnseen)
     EXPECT_TRUE(screen->canClickCatBut());
 }
 
+// The close button with a shade chosen puts the tool away as a category tap does; the open
+// category stays open for the next choice.
+TEST_F(Tools, ClosingWithAToolInUseGivesThePointerBack)
+{
+    h.tap("makeup/but_6");
+    h.wait(1);
+    chooseShade(4);
+    ASSERT_TRUE(h.stage.pointerHidden());
+    h.tap("makeup/buttons/xb");
+    EXPECT_FALSE(h.stage.pointerHidden());
+    auto cursor = h.at("makeup/mouseCursor");
+    EXPECT_FALSE(cursor->visible());
+    EXPECT_DOUBLE_EQ(cursor->x(), 0);
+    EXPECT_DOUBLE_EQ(cursor->y(), 0);
+    EXPECT_FALSE(h.shows("makeup/bodyMc/zone"));
+    h.moveTo({200, 200});
+    EXPECT_DOUBLE_EQ(cursor->x(), 0) << "the cursor no longer follows";
+    EXPECT_EQ(screen->catNr(), 6);
+    EXPECT_EQ(h.game().savedLook().makeUpArray[4], 0);
+}
+
 // Closed while an opening's buttons still come in: they go on coming in unseen, categories stay
 // refused until the last is in, and the next category is an opening again, not a switch.
 TEST_F(Tools, ClosingDuringAnOpeningLeavesTheNextCategoryAnOpening)
