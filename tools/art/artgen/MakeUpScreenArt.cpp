@@ -321,9 +321,12 @@ std::string makeUpScreen(LibraryBuilder& lib, Widgets& w, PanelArt& panels, cons
         Rgb color;
         double x, y;
     };
+    // Where the home button shows on the end screen, "Chapters" never does: "Play again" then
+    // stands alone under the other two, centred.
+    const bool chaptersShown = variant.homeButton2 && !variant.homeButtonOnEnd;
     std::vector<EndButton> ends{{"saveButton", "Save", p.base, 112, 450},
                                 {"moreButton", "Share", p.accent, 252, 450},
-                                {"replayButton", "Play again", mix(p.base, p.accent, 0.5), 112, 510}};
+                                {"replayButton", "Play again", mix(p.base, p.accent, 0.5), chaptersShown ? 112.0 : 182.0, 510}};
     if (variant.homeButton2)
         ends.push_back({"homeButton2", "Chapters", darker(p.accent, 0.2), 252, 510});
     for (const EndButton& e : ends)

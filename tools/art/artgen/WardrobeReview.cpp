@@ -317,8 +317,9 @@ bool screenSheets(const Library& lib, const std::string& key, const std::string&
             show(s, hidden, false);
         if (!v.homeButtonOnEnd)
             show(s, "homeButton", false);
+        // Where the home button shows on the end screen, "Chapters" never does.
         for (const char* shown : {"end1", "end2", "end3", "moreButton", "saveButton", "replayButton", "homeButton2"})
-            if (runtime::asContainer(s.get())->child(shown))
+            if (runtime::asContainer(s.get())->child(shown) && !(v.homeButtonOnEnd && std::string(shown) == "homeButton2"))
                 show(s, shown, true);
         // The end picture as the code draws it: her figure at 0.6 F in `toDraw`, from (ox, oy).
         auto toDraw = std::dynamic_pointer_cast<runtime::Container>(find(s, "end2/toDraw"));
