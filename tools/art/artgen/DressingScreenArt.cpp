@@ -130,7 +130,12 @@ std::string dressingScreen(LibraryBuilder& lib, Widgets& w, PanelArt& panels, co
     TextStyle head;
     head.font = "Lobster Two Bold";
     head.size = 32;
-    cards.append(w.label(g.name + "'s wardrobe", head, {150, 110}, Rgb{255, 255, 255}, outlineTone(p.base), 2.5));
+    // Long names shrink the heading to stay inside its band.
+    const std::string heading = g.name + "'s wardrobe";
+    const double headWidth = w.text().outline(heading, head, {0, 0}).ink.width;
+    if (headWidth > 226)
+        head.size *= 226 / headWidth;
+    cards.append(w.label(heading, head, {150, 110}, Rgb{255, 255, 255}, outlineTone(p.base), 2.5));
     TextStyle body;
     body.font = "Quicksand Bold";
     body.size = 18;
