@@ -8,14 +8,14 @@
 #include "module/ModuleFile.h"
 #include "module/ModuleKeys.h"
 #include "module/ModuleOpener.h"
-#include "runtime/ArtLoader.h"
 #include "runtime/Shape.h"
+#include "support/ArtJson.h"
+#include "support/FixtureModule.h"
+#include "support/FrameArt.h"
 
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 using nlohmann::json;
@@ -24,54 +24,12 @@ namespace dressing_fixture {
 
 namespace {
 
-json shapeRef(const std::string& ref, const std::string& name = {}, double x = 0, double y = 0)
-{
-    json i = {{"ref", ref}};
-    if (!name.empty())
-        i["name"] = name;
-    if (x != 0)
-        i["x"] = x;
-    if (y != 0)
-        i["y"] = y;
-    return i;
-}
-
-json symbolRef(const std::string& ref, const std::string& name = {}, double x = 0, double y = 0)
-{
-    json i = shapeRef(ref, name, x, y);
-    i["kind"] = "symbol";
-    return i;
-}
-
-json deaf(json instance)
-{
-    instance["mouseEnabled"] = false;
-    instance["mouseChildren"] = false;
-    return instance;
-}
-
-json onLooks(json instance, int first, int last)
-{
-    instance["firstLook"] = first;
-    instance["lastLook"] = last;
-    return instance;
-}
-
-json clip(int looks, json instances, const std::string& className = {})
-{
-    json s = {{"kind", "clip"}, {"lookCount", looks}, {"instances", std::move(instances)}};
-    if (!className.empty())
-        s["className"] = className;
-    return s;
-}
-
-json container(json instances, const std::string& className = {})
-{
-    json s = {{"instances", std::move(instances)}};
-    if (!className.empty())
-        s["className"] = className;
-    return s;
-}
+using test_support::clip;
+using test_support::container;
+using test_support::deaf;
+using test_support::onLooks;
+using test_support::shapeRef;
+using test_support::symbolRef;
 
 json rect(double w, double h, const std::string& colour)
 {
@@ -222,18 +180,15 @@ std::string moduleArtJson(const ArtOptions& options)
     symbols["ChapterScreen"] = container(chapter, "ChapterScreen");
     symbols["DressingEngine"] = dressingScreen(options, symbols);
 
-    symbols["Transition"] = clip(30, json::array({onLooks(shapeRef("cover", "", 790, 590), 2, 30)}), "trans");
-    symbols["SoundButton"] = container(json::array({symbolRef("Btn", "playit"), symbolRef("Btn", "pauseit", 50, 0)}), "playPauseButton");
+    symbols["Transition"] = test_support::transition(shapeRef("cover", "", 790, 590), 30);
+    symbols["SoundButton"] = test_support::soundButton();
     symbols["Place"] = container(json::array({shapeRef("backdrop", "bg")}));
-    json game = json::array({onLooks(shapeRef("dot", "TitleScreenMc"), 1, 1), onLooks(symbolRef("ChapterScreen"), 2, 2),
-                             onLooks(symbolRef("DressingEngine"), 3, 3), onLooks(symbolRef("Place", "hairScreen"), 4, 4),
-                             onLooks(symbolRef("Place", "makeup"), 5, 5), symbolRef("SoundButton", "soundButton", 752, 46),
-                             deaf(symbolRef("Transition", "transition"))});
-    json girlGame = clip(5, game, "GirlGame");
-    girlGame["places"] = {{"chapter", 2}};
-    symbols["GirlGame"] = girlGame;
-    symbols["GirlGameRoot"] = container(json::array({symbolRef("GirlGame", "game")}), "GirlGameRoot");
-    return json{{"version", 1}, {"shapes", shapes()}, {"symbols", symbols}}.dump();
+    json game = test_support::gamePlaces(symbolRef("DressingEngine"), symbolRef("Place", "hairScreen"), symbolRef("Place", "makeup"));
+    game.push_back(symbolRef("SoundButton", "soundButton", 752, 46));
+    game.push_back(deaf(symbolRef("Transition", "transition")));
+    symbols["GirlGame"] = test_support::girlGame(game);
+    symbols["GirlGameRoot"] = test_support::girlGameRoot();
+    return test_support::artDocument(shapes(), symbols);
 }
 
 std::string gamesFolder() { return (std::filesystem::path(GG_BINARY_DIR) / "install" / frame::installGamesFolder).string(); }
@@ -242,22 +197,7 @@ std::string gamesFolder() { return (std::filesystem::path(GG_BINARY_DIR) / "inst
 
 std::shared_ptr<const runtime::ArtLibrary> moduleArt(const ArtOptions& options)
 {
-    runtime::Loaded<const runtime::ArtLibrary> loaded = runtime::loadArtJson(moduleArtJson(options), "dressing-fixture.json");
-    if (!loaded)
-        throw std::runtime_error("fixture art does not load: " + loaded.error->toString());
-    return loaded.value;
-}
-
-frame::ModuleSettings settingsFor(const std::string& key)
-{
-    const std::string file = std::string(GG_SOURCE_DIR) + "/games/" + key + "/module.json";
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    frame::SettingsResult<frame::ModuleSettings> result = frame::loadModuleSettings(text.str(), file, key);
-    if (!result)
-        throw std::runtime_error("settings of " + key + " do not load");
-    return *result.value;
+    return test_support::loadFixtureArt(moduleArtJson(options), "dressing-fixture.json");
 }
 
 Harness::Harness() : classes(std::make_shared<runtime::ClassRegistry>())
@@ -272,12 +212,8 @@ frame::ModuleServices Harness::services() { return {device.music, device.activit
 
 void Harness::open(const std::string& key, const ArtOptions& art)
 {
-    auto file = std::make_shared<frame::ModuleFile>();
+    std::shared_ptr<frame::ModuleFile> file = test_support::fixtureModuleFile(settingsFor(key), moduleArt(art));
     file->key = key;
-    file->settings = settingsFor(key);
-    file->art = moduleArt(art);
-    file->musicName = file->settings.music;
-    file->music = {'O', 'g', 'g', 'S'};
     root = frame::openModule(file, services(), classes);
     if (!root)
         throw std::runtime_error("the fixture module does not open");
@@ -333,13 +269,7 @@ std::shared_ptr<chapters::DressingEngine> Harness::enterDressing()
     return screen();
 }
 
-void Harness::tap(const runtime::DisplayObject& object)
-{
-    runtime::Rect r = object.boundsIn(nullptr);
-    runtime::Point p{r.x + r.width / 2, r.y + r.height / 2};
-    stage.pointerDown(p);
-    stage.pointerUp(p);
-}
+void Harness::tap(const runtime::DisplayObject& object) { test_support::tapCentre(stage, object); }
 
 void Harness::tap(const std::string& slashPath)
 {

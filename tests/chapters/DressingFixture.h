@@ -13,6 +13,7 @@
 #include "runtime/ClassRegistry.h"
 #include "runtime/Clip.h"
 #include "runtime/Stage.h"
+#include "support/FixtureModule.h"
 
 #include <memory>
 #include <string>
@@ -41,7 +42,7 @@ std::shared_ptr<const runtime::ArtLibrary> moduleArt(const ArtOptions& options);
 inline constexpr runtime::ColorTint cpOwnColour{0x33, 0x66, 0x99};
 inline constexpr double stripX = 575, stripY = 142, markerX = 568, markerY = 476, patternPanelX = 330;
 
-frame::ModuleSettings settingsFor(const std::string& key); // games/<key>/module.json
+using test_support::settingsFor; // games/<key>/module.json
 
 // A headless device, a stage on a hand-driven clock, and the frame's and the dressing chapter's
 // classes.

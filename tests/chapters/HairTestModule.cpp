@@ -6,13 +6,13 @@
 #include "module/ModuleFile.h"
 #include "module/ModuleContext.h"
 #include "module/ModuleOpener.h"
-#include "runtime/ArtLoader.h"
 #include "runtime/Clip.h"
-#include "runtime/Diagnostics.h"
+#include "support/ArtJson.h"
+#include "support/FixtureModule.h"
+#include "support/FrameArt.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -22,47 +22,12 @@ namespace hair_test {
 
 namespace {
 
-json shapeAt(const std::string& ref, const std::string& name = {}, double x = 0, double y = 0)
-{
-    json i = {{"ref", ref}};
-    if (!name.empty())
-        i["name"] = name;
-    if (x != 0)
-        i["x"] = x;
-    if (y != 0)
-        i["y"] = y;
-    return i;
-}
-
-json symbolAt(const std::string& ref, const std::string& name = {}, double x = 0, double y = 0)
-{
-    json i = shapeAt(ref, name, x, y);
-    i["kind"] = "symbol";
-    return i;
-}
-
-json onLooks(json instance, int first, int last)
-{
-    instance["firstLook"] = first;
-    instance["lastLook"] = last;
-    return instance;
-}
-
-json clip(int looks, json instances, const std::string& className = {})
-{
-    json s = {{"kind", "clip"}, {"lookCount", looks}, {"instances", std::move(instances)}};
-    if (!className.empty())
-        s["className"] = className;
-    return s;
-}
-
-json container(json instances, const std::string& className = {})
-{
-    json s = {{"instances", std::move(instances)}};
-    if (!className.empty())
-        s["className"] = className;
-    return s;
-}
+using test_support::clip;
+using test_support::container;
+using test_support::onLooks;
+using test_support::shapeRef;
+using test_support::symbolRef;
+using test_support::without;
 
 json square(double half, const char* colour)
 {
@@ -80,77 +45,68 @@ json rect(double x, double y, double w, double h, const char* colour)
 
 void addFigureSymbols(json& symbols, const HairArt& art)
 {
-    symbols["HairColour"] = clip(6, json::array({shapeAt("dot")}));
+    symbols["HairColour"] = clip(6, json::array({shapeRef("dot")}));
     // Every style look brings a colour layer of its own, drawn at the same colour look.
     json hair = json::array();
     for (int look = 1; look <= 7; ++look) {
-        json colour = onLooks(symbolAt("HairColour", "colour"), look, look);
+        json colour = onLooks(symbolRef("HairColour", "colour"), look, look);
         colour["look"] = art.placedColour;
         hair.push_back(colour);
     }
     symbols["HairPart"] = clip(7, hair);
-    symbols["Decoy"] = clip(3, json::array({shapeAt("dot")}));
-    symbols["Overlay"] = clip(7, json::array({onLooks(shapeAt("dot"), 1, 6)}));
-    symbols["Part"] = clip(1, json::array({shapeAt("dot", "fill")}));
-    symbols["Garment"] = clip(1, json::array({symbolAt("Part", "c")}));
+    symbols["Decoy"] = clip(3, json::array({shapeRef("dot")}));
+    symbols["Overlay"] = clip(7, json::array({onLooks(shapeRef("dot"), 1, 6)}));
+    symbols["Part"] = clip(1, json::array({shapeRef("dot", "fill")}));
+    symbols["Garment"] = clip(1, json::array({symbolRef("Part", "c")}));
     json holder = json::array();
     for (int look = 1; look <= 8; ++look)
-        holder.push_back(onLooks(symbolAt("Garment", "garment"), look, look));
+        holder.push_back(onLooks(symbolRef("Garment", "garment"), look, look));
     symbols["Holder"] = clip(9, holder);
-    symbols["Mask"] = clip(9, json::array({shapeAt("dot")}));
+    symbols["Mask"] = clip(9, json::array({shapeRef("dot")}));
 
     json outfit = json::array();
     for (const char* slot : {"bottom", "bodice", "sleeves"}) {
-        outfit.push_back(symbolAt("Holder", std::string(slot) + "_holder"));
-        outfit.push_back(symbolAt("Mask", std::string(slot) + "_mask"));
+        outfit.push_back(symbolRef("Holder", std::string(slot) + "_holder"));
+        outfit.push_back(symbolRef("Mask", std::string(slot) + "_mask"));
     }
     for (const char* overlay : {"overlay1", "overlay2", "overlay3"})
-        outfit.push_back(symbolAt("Overlay", overlay));
+        outfit.push_back(symbolRef("Overlay", overlay));
 
     // The hair chapter's figure: its hair parts are cat_2 to cat_4, drawn at a style look the
     // set-up has to undo.
     json figure = json::array();
     for (const char* part : {"cat_4", "cat_3", "cat_2"}) {
-        json p = symbolAt("HairPart", part);
+        json p = symbolRef("HairPart", part);
         p["look"] = 3;
         figure.push_back(p);
     }
     for (const json& layer : outfit)
         figure.push_back(layer);
-    json decoy = symbolAt("Decoy", "scatter");
+    json decoy = symbolRef("Decoy", "scatter");
     decoy["look"] = 2;
     figure.push_back(decoy);
-    figure.push_back(shapeAt("dot", "cat_flat"));
+    figure.push_back(shapeRef("dot", "cat_flat"));
     symbols["HairFigure"] = container(figure);
 
     // The chapter screen's figure, with front, mid and back.
-    json preview = json::array({symbolAt("Face", "faceMc")});
+    json preview = json::array({symbolRef("Face", "faceMc")});
     for (const char* part : {"back", "mid", "front"})
-        preview.push_back(symbolAt("HairPart", part));
+        preview.push_back(symbolRef("HairPart", part));
     for (const json& layer : outfit)
         preview.push_back(layer);
     symbols["Face"] = container(json::array());
     symbols["PreviewFigure"] = container(preview);
 }
 
-json without(const json& instances, const std::set<std::string>& names)
-{
-    json kept = json::array();
-    for (const json& i : instances)
-        if (!i.contains("name") || !names.count(i["name"].get<std::string>()))
-            kept.push_back(i);
-    return kept;
-}
-
 json stylePanel(const HairArt& art)
 {
-    json panel = json::array({onLooks(shapeAt("panelCard"), 2, 4)});
+    json panel = json::array({onLooks(shapeRef("panelCard"), 2, 4)});
     const int columns = art.grid ? 5 : 1;
     for (int n = 2; n <= 4; ++n)
         for (int row = 1; row <= 6; ++row)
             for (int column = 1; column <= columns; ++column) {
                 const std::string name = "b" + std::to_string(row) + "_" + std::to_string(column);
-                json b = onLooks(symbolAt("Btn", name, 560 + 46.0 * (column - 1), 90 + 70.0 * (row - 1)), n, n);
+                json b = onLooks(symbolRef("Btn", name, 560 + 46.0 * (column - 1), 90 + 70.0 * (row - 1)), n, n);
                 panel.push_back(b);
             }
     return clip(4, without(panel, art.omit));
@@ -159,34 +115,34 @@ json stylePanel(const HairArt& art)
 json hairScreen(const HairArt& art, json& symbols)
 {
     symbols["StylePanel"] = stylePanel(art);
-    json colours = json::array({shapeAt("colourCard")});
+    json colours = json::array({shapeRef("colourCard")});
     for (int k = 1; k <= 7; ++k)
-        colours.push_back(symbolAt("Btn", "c_" + std::to_string(k), 200 + 50.0 * k, 560));
+        colours.push_back(symbolRef("Btn", "c_" + std::to_string(k), 200 + 50.0 * k, 560));
     symbols["ColourPanel"] = container(colours);
-    symbols["HomePanel"] = container(json::array({shapeAt("card"), symbolAt("Btn", "yes", 350, 300), symbolAt("Btn", "no", 450, 300)}));
-    symbols["InfoPanel"] = container(json::array({shapeAt("card"), symbolAt("Btn", "xb", 500, 220)}));
+    symbols["HomePanel"] = container(json::array({shapeRef("card"), symbolRef("Btn", "yes", 350, 300), symbolRef("Btn", "no", 450, 300)}));
+    symbols["InfoPanel"] = container(json::array({shapeRef("card"), symbolRef("Btn", "xb", 500, 220)}));
 
-    json screen = json::array({shapeAt("backdrop", "bg")});
-    json body = symbolAt("HairFigure", "bodyMc", 116, 8);
+    json screen = json::array({shapeRef("backdrop", "bg")});
+    json body = symbolRef("HairFigure", "bodyMc", 116, 8);
     body["scaleX"] = body["scaleY"] = 0.92;
     body["mouseEnabled"] = false;
     screen.push_back(body);
     for (int n = 2; n <= 4; ++n)
-        screen.push_back(symbolAt("CategoryButton", "but_" + std::to_string(n), 60, 200 + 100.0 * (n - 2)));
+        screen.push_back(symbolRef("CategoryButton", "but_" + std::to_string(n), 60, 200 + 100.0 * (n - 2)));
     // A button whose name holds "but_": the category scan passes over anything but clips.
-    screen.push_back(symbolAt("Btn", "but_9", 60, 500));
-    json styles = symbolAt("StylePanel", "buttons");
+    screen.push_back(symbolRef("Btn", "but_9", 60, 500));
+    json styles = symbolRef("StylePanel", "buttons");
     styles["look"] = 2;
     styles["visible"] = false;
     screen.push_back(styles);
     if (!art.grid)
-        screen.push_back(symbolAt("ColourPanel", "colorPannel"));
-    screen.push_back(symbolAt("Btn", "nextButton", 740, 560));
-    screen.push_back(symbolAt("Btn", "homeButton", 30, 30));
-    screen.push_back(symbolAt("Btn", "infoButton", 90, 30));
-    screen.push_back(symbolAt("InfoPanel", "infoPannel"));
+        screen.push_back(symbolRef("ColourPanel", "colorPannel"));
+    screen.push_back(symbolRef("Btn", "nextButton", 740, 560));
+    screen.push_back(symbolRef("Btn", "homeButton", 30, 30));
+    screen.push_back(symbolRef("Btn", "infoButton", 90, 30));
+    screen.push_back(symbolRef("InfoPanel", "infoPannel"));
     if (art.homePanel)
-        screen.push_back(symbolAt("HomePanel", "homePannel"));
+        screen.push_back(symbolRef("HomePanel", "homePannel"));
     return clip(1, without(screen, art.omit), "HairEngine");
 }
 
@@ -213,52 +169,37 @@ std::string hairModuleArtJson(const HairArt& art)
 
     json symbols;
     addFigureSymbols(symbols, art);
-    symbols["Btn"] = {{"kind", "button"}, {"instances", json::array({shapeAt("centred")})}};
-    symbols["CategoryButton"] = clip(2, json::array({shapeAt("centred")}));
-    symbols["Door"] = clip(3, json::array({shapeAt("centred")}));
-    symbols["Panel"] = container(json::array({shapeAt("card", "bg"), symbolAt("Btn", "xb", 500, 220)}));
+    symbols["Btn"] = {{"kind", "button"}, {"instances", json::array({shapeRef("centred")})}};
+    symbols["CategoryButton"] = clip(2, json::array({shapeRef("centred")}));
+    symbols["Door"] = clip(3, json::array({shapeRef("centred")}));
+    symbols["Panel"] = container(json::array({shapeRef("card", "bg"), symbolRef("Btn", "xb", 500, 220)}));
     symbols["HairEngine"] = hairScreen(art, symbols);
 
-    json chapter = json::array({shapeAt("backdrop", "bg")});
+    json chapter = json::array({shapeRef("backdrop", "bg")});
     for (int door = 1; door <= 3; ++door)
-        chapter.push_back(symbolAt("Door", "door_" + std::to_string(door), 150.0 * door, 120));
-    chapter.push_back(shapeAt("dot", "initialBody", 400, 300));
-    chapter.push_back(symbolAt("PreviewFigure", "bodyMc", 500, 300));
-    chapter.push_back(symbolAt("Btn", "infoButton", 700, 50));
-    chapter.push_back(symbolAt("Btn", "homeButton", 30, 30));
-    chapter.push_back(symbolAt("Panel", "doorPannel"));
-    chapter.push_back(symbolAt("Panel", "infoPannel"));
+        chapter.push_back(symbolRef("Door", "door_" + std::to_string(door), 150.0 * door, 120));
+    chapter.push_back(shapeRef("dot", "initialBody", 400, 300));
+    chapter.push_back(symbolRef("PreviewFigure", "bodyMc", 500, 300));
+    chapter.push_back(symbolRef("Btn", "infoButton", 700, 50));
+    chapter.push_back(symbolRef("Btn", "homeButton", 30, 30));
+    chapter.push_back(symbolRef("Panel", "doorPannel"));
+    chapter.push_back(symbolRef("Panel", "infoPannel"));
     symbols["ChapterScreen"] = container(chapter, "ChapterScreen");
 
     // The cover lets taps through, so that a tap under it reaches the screen it covers.
-    json cover = onLooks(shapeAt("cover"), 2, art.transitionSteps);
+    json cover = shapeRef("cover");
     cover["mouseEnabled"] = false;
-    symbols["Transition"] = clip(art.transitionSteps, json::array({cover}), "trans");
-    symbols["SoundButton"] = container(json::array({symbolAt("Btn", "playit", 760, 30), symbolAt("Btn", "pauseit", 760, 30)}),
+    symbols["Transition"] = test_support::transition(cover, art.transitionSteps);
+    symbols["SoundButton"] = container(json::array({symbolRef("Btn", "playit", 760, 30), symbolRef("Btn", "pauseit", 760, 30)}),
                                        "playPauseButton");
-    symbols["Place"] = container(json::array({shapeAt("backdrop", "bg")}));
+    symbols["Place"] = container(json::array({shapeRef("backdrop", "bg")}));
 
-    json game = json::array({onLooks(shapeAt("dot", "TitleScreenMc"), 1, 1), onLooks(symbolAt("ChapterScreen"), 2, 2),
-                             onLooks(symbolAt("Place", "dressingScreen"), 3, 3), onLooks(symbolAt("HairEngine"), 4, 4),
-                             onLooks(symbolAt("Place", "makeup"), 5, 5), symbolAt("SoundButton", "soundButton"),
-                             symbolAt("Transition", "transition")});
-    json girlGame = clip(5, game, "GirlGame");
-    girlGame["places"] = {{"chapter", 2}};
-    symbols["GirlGame"] = girlGame;
-    symbols["GirlGameRoot"] = container(json::array({symbolAt("GirlGame", "game")}), "GirlGameRoot");
-    return json{{"version", 1}, {"shapes", shapes}, {"symbols", symbols}}.dump();
-}
-
-frame::ModuleSettings settingsFor(const std::string& key)
-{
-    const std::string file = std::string(GG_SOURCE_DIR) + "/games/" + key + "/module.json";
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    frame::SettingsResult<frame::ModuleSettings> result = frame::loadModuleSettings(text.str(), file, key);
-    if (!result)
-        throw std::runtime_error("settings of " + key + " do not load");
-    return *result.value;
+    json game = test_support::gamePlaces(symbolRef("Place", "dressingScreen"), symbolRef("HairEngine"), symbolRef("Place", "makeup"));
+    game.push_back(symbolRef("SoundButton", "soundButton"));
+    game.push_back(symbolRef("Transition", "transition"));
+    symbols["GirlGame"] = test_support::girlGame(game);
+    symbols["GirlGameRoot"] = test_support::girlGameRoot();
+    return test_support::artDocument(shapes, symbols);
 }
 
 std::shared_ptr<runtime::ClassRegistry> gameClasses()
@@ -274,16 +215,9 @@ HairHarness::HairHarness(const std::string& key) : HairHarness(settingsFor(key),
 HairHarness::HairHarness(const frame::ModuleSettings& settings, const HairArt& art)
 {
     build.moduleLinks[settings.key] = {"1001", "1001_" + settings.key};
-    auto file = std::make_shared<frame::ModuleFile>();
-    file->key = settings.key;
-    file->settings = settings;
-    runtime::Loaded<const runtime::ArtLibrary> loaded = runtime::loadArtJson(hairModuleArtJson(art), "hair-fixture.json");
-    if (!loaded)
-        throw std::runtime_error("fixture art does not load: " + loaded.error->toString());
-    file->art = loaded.value;
-    file->musicName = settings.music;
-    file->music = {'O', 'g', 'g', 'S'};
-    root = frame::openModule(file, {device.music, device.activity, device.browser, device.application, build, flags}, classes);
+    std::shared_ptr<const runtime::ArtLibrary> fixtureArt = test_support::loadFixtureArt(hairModuleArtJson(art), "hair-fixture.json");
+    root = frame::openModule(test_support::fixtureModuleFile(settings, fixtureArt),
+                             {device.music, device.activity, device.browser, device.application, build, flags}, classes);
     if (!root)
         throw std::runtime_error("fixture module does not open");
     stage.root()->addChild(root);
@@ -320,13 +254,7 @@ std::shared_ptr<frame::ChapterScreen> HairHarness::chapterScreen() const
 
 double HairHarness::untilCovered() const { return 27.5 / root->context()->behaviour().displayRate; }
 
-void HairHarness::tap(const runtime::DisplayObject& object)
-{
-    runtime::Rect r = object.boundsIn(nullptr);
-    runtime::Point p{r.x + r.width / 2, r.y + r.height / 2};
-    stage.pointerDown(p);
-    stage.pointerUp(p);
-}
+void HairHarness::tap(const runtime::DisplayObject& object) { test_support::tapCentre(stage, object); }
 
 runtime::DisplayObjectPtr HairHarness::find(const std::string& hairPath) const
 {
@@ -355,22 +283,6 @@ int HairHarness::colourOf(int category) const
     auto part = std::dynamic_pointer_cast<runtime::Clip>(find("bodyMc/cat_" + std::to_string(category)));
     auto colour = part ? std::dynamic_pointer_cast<runtime::Clip>(part->childAt(0)) : nullptr;
     return colour ? colour->currentLook() : -1;
-}
-
-DiagnosticLog::DiagnosticLog()
-{
-    auto lines = m_lines;
-    runtime::setDiagnosticSink([lines](const std::string& line) { lines->push_back(line); });
-}
-
-DiagnosticLog::~DiagnosticLog() { runtime::setDiagnosticSink({}); }
-
-bool DiagnosticLog::mentions(const std::string& text) const
-{
-    for (const std::string& line : *m_lines)
-        if (line.find(text) != std::string::npos)
-            return true;
-    return false;
 }
 
 } // namespace hair_test

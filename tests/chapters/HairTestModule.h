@@ -11,6 +11,8 @@
 #include "runtime/ArtTypes.h"
 #include "runtime/ClassRegistry.h"
 #include "runtime/Stage.h"
+#include "support/DiagnosticLog.h"
+#include "support/FixtureModule.h"
 
 #include <memory>
 #include <set>
@@ -36,7 +38,7 @@ HairArt artFor(const frame::ModuleSettings& settings);
 std::string hairModuleArtJson(const HairArt& art);
 
 // The module's settings from the project's games/<key>/module.json.
-frame::ModuleSettings settingsFor(const std::string& key);
+using test_support::settingsFor;
 
 // The frame's and the hair chapter's classes, as the program registers them.
 std::shared_ptr<runtime::ClassRegistry> gameClasses();
@@ -79,17 +81,6 @@ public:
     void advance(double seconds) { stage.advance(seconds); }
 };
 
-// Collects the diagnostic lines written while it lives.
-class DiagnosticLog {
-public:
-    DiagnosticLog();
-    ~DiagnosticLog();
-    DiagnosticLog(const DiagnosticLog&) = delete;
-    DiagnosticLog& operator=(const DiagnosticLog&) = delete;
-    bool mentions(const std::string& text) const;
-
-private:
-    std::shared_ptr<std::vector<std::string>> m_lines = std::make_shared<std::vector<std::string>>();
-};
+using DiagnosticLog = test_support::DiagnosticLog;
 
 } // namespace hair_test

@@ -7,13 +7,13 @@
 #include "module/ModuleFile.h"
 #include "module/ModuleKeys.h"
 #include "module/ModuleOpener.h"
-#include "runtime/ArtLoader.h"
-#include "runtime/Diagnostics.h"
+#include "support/ArtJson.h"
+#include "support/FixtureModule.h"
+#include "support/FrameArt.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -23,52 +23,11 @@ namespace makeup_fixture {
 
 namespace {
 
-json placed(json instance, double x, double y)
-{
-    if (x != 0)
-        instance["x"] = x;
-    if (y != 0)
-        instance["y"] = y;
-    return instance;
-}
-
-json shapeRef(const std::string& ref, const std::string& name = {}, double x = 0, double y = 0)
-{
-    json i = {{"ref", ref}};
-    if (!name.empty())
-        i["name"] = name;
-    return placed(i, x, y);
-}
-
-json symbolRef(const std::string& ref, const std::string& name = {}, double x = 0, double y = 0)
-{
-    json i = shapeRef(ref, name, x, y);
-    i["kind"] = "symbol";
-    return i;
-}
-
-json onLooks(json instance, int first, int last)
-{
-    instance["firstLook"] = first;
-    instance["lastLook"] = last;
-    return instance;
-}
-
-json clip(int looks, json instances, const std::string& className = {})
-{
-    json s = {{"kind", "clip"}, {"lookCount", looks}, {"instances", std::move(instances)}};
-    if (!className.empty())
-        s["className"] = className;
-    return s;
-}
-
-json container(json instances, const std::string& className = {})
-{
-    json s = {{"instances", std::move(instances)}};
-    if (!className.empty())
-        s["className"] = className;
-    return s;
-}
+using test_support::clip;
+using test_support::container;
+using test_support::onLooks;
+using test_support::shapeRef;
+using test_support::symbolRef;
 
 std::string hex(std::uint32_t rgb)
 {
@@ -210,17 +169,7 @@ json chapterScreen(const ArtOptions& options, json& symbols)
     symbols["ChapterFigure"] = container(figure);
     symbols["Door"] = clip(3, json::array({shapeRef("dot")}));
 
-    json screen = json::array({shapeRef("backdrop", "bg")});
-    for (int door = 1; door <= 3; ++door)
-        screen.push_back(symbolRef("Door", "door_" + std::to_string(door), 100.0 * door, 100));
-    screen.push_back(shapeRef("dot", "initialBody", 400, 300));
-    screen.push_back(symbolRef("ChapterFigure", "bodyMc", 500, 300));
-    screen.push_back(symbolRef("Btn", "infoButton", 700, 50));
-    screen.push_back(symbolRef("Btn", "homeButton", 20, 20));
-    if (options.lockedDoorPanel)
-        screen.push_back(symbolRef("Panel", "doorPannel", 300, 400));
-    screen.push_back(symbolRef("Panel", "infoPannel", 100, 400));
-    return container(screen, "ChapterScreen");
+    return container(test_support::chapterScreenParts("ChapterFigure", options.lockedDoorPanel), "ChapterScreen");
 }
 
 } // namespace
@@ -253,35 +202,15 @@ std::shared_ptr<const runtime::ArtLibrary> moduleArt(const ArtOptions& options)
     symbols["MakeUpScreen"] = makeUpScreen(options, shapes, symbols);
     symbols["ChapterScreen"] = chapterScreen(options, symbols);
     symbols["Place"] = container(json::array({shapeRef("backdrop", "bg")}));
-    symbols["Transition"] = clip(30, json::array({onLooks(shapeRef("cover"), 2, 30)}), "trans");
-    symbols["SoundButton"] = container(json::array({symbolRef("Btn", "playit"), symbolRef("Btn", "pauseit", 50, 0)}), "playPauseButton");
+    symbols["Transition"] = test_support::transition(shapeRef("cover"), 30);
+    symbols["SoundButton"] = test_support::soundButton();
 
-    json game = json::array({onLooks(shapeRef("dot", "TitleScreenMc"), 1, 1), onLooks(symbolRef("ChapterScreen"), 2, 2),
-                             onLooks(symbolRef("Place", "dressingScreen"), 3, 3), onLooks(symbolRef("Place", "hairScreen"), 4, 4),
-                             onLooks(symbolRef("MakeUpScreen", "makeup"), 5, 5), symbolRef("SoundButton", "soundButton", 740, 10),
-                             symbolRef("Transition", "transition")});
-    json girlGame = clip(5, game, "GirlGame");
-    girlGame["places"] = {{"chapter", 2}};
-    symbols["GirlGame"] = girlGame;
-    symbols["GirlGameRoot"] = container(json::array({symbolRef("GirlGame", "game")}), "GirlGameRoot");
-
-    const std::string text = json{{"version", 1}, {"shapes", shapes}, {"symbols", symbols}}.dump();
-    runtime::Loaded<const runtime::ArtLibrary> loaded = runtime::loadArtJson(text, "makeup-fixture.json");
-    if (!loaded)
-        throw std::runtime_error("fixture art does not load: " + loaded.error->toString());
-    return loaded.value;
-}
-
-frame::ModuleSettings settingsFor(const std::string& key)
-{
-    const std::string file = std::string(GG_SOURCE_DIR) + "/games/" + key + "/module.json";
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    frame::SettingsResult<frame::ModuleSettings> result = frame::loadModuleSettings(text.str(), file, key);
-    if (!result)
-        throw std::runtime_error("settings of " + key + " do not load");
-    return *result.value;
+    json game = test_support::gamePlaces(symbolRef("Place", "dressingScreen"), symbolRef("Place", "hairScreen"), symbolRef("MakeUpScreen", "makeup"));
+    game.push_back(symbolRef("SoundButton", "soundButton", 740, 10));
+    game.push_back(symbolRef("Transition", "transition"));
+    symbols["GirlGame"] = test_support::girlGame(game);
+    symbols["GirlGameRoot"] = test_support::girlGameRoot();
+    return test_support::loadFixtureArt(test_support::artDocument(shapes, symbols), "makeup-fixture.json");
 }
 
 Harness::Harness() : classes(std::make_shared<runtime::ClassRegistry>())
@@ -304,13 +233,7 @@ void Harness::open(const frame::ModuleSettings& settings) { open(settings, modul
 
 void Harness::open(const frame::ModuleSettings& settings, std::shared_ptr<const runtime::ArtLibrary> art)
 {
-    auto file = std::make_shared<frame::ModuleFile>();
-    file->key = settings.key;
-    file->settings = settings;
-    file->art = std::move(art);
-    file->musicName = settings.music;
-    file->music = {'O', 'g', 'g', 'S'};
-    root = frame::openModule(file, services(), classes);
+    root = frame::openModule(test_support::fixtureModuleFile(settings, std::move(art)), services(), classes);
     if (!root)
         throw std::runtime_error("the fixture module does not open");
     for (const char* event : {"SAVE_BUTTON_CLICKED", "SHARE_ON_FACEBOOK_BUTTON_CLICKED", "HOME_BUTTON_CLICKED"}) {
@@ -355,13 +278,7 @@ runtime::Point Harness::centreOf(const std::string& slashPath) const
     return {r.x + r.width / 2, r.y + r.height / 2};
 }
 
-void Harness::tap(const runtime::DisplayObject& object)
-{
-    runtime::Rect r = object.boundsIn(nullptr);
-    runtime::Point p{r.x + r.width / 2, r.y + r.height / 2};
-    stage.pointerDown(p);
-    stage.pointerUp(p);
-}
+void Harness::tap(const runtime::DisplayObject& object) { test_support::tapCentre(stage, object); }
 
 void Harness::tap(const std::string& slashPath)
 {
@@ -410,22 +327,6 @@ bool Harness::chapterShows(const std::string& slashPath) const
     auto screen = chapterScreen();
     runtime::DisplayObjectPtr o = screen ? screen->find(slashPath) : nullptr;
     return o && o->visible();
-}
-
-DiagnosticLog::DiagnosticLog()
-{
-    auto lines = m_lines;
-    runtime::setDiagnosticSink([lines](const std::string& line) { lines->push_back(line); });
-}
-
-DiagnosticLog::~DiagnosticLog() { runtime::setDiagnosticSink({}); }
-
-bool DiagnosticLog::mentions(const std::string& text) const
-{
-    for (const std::string& line : *m_lines)
-        if (line.find(text) != std::string::npos)
-            return true;
-    return false;
 }
 
 } // namespace makeup_fixture

@@ -13,6 +13,8 @@
 #include "runtime/ClassRegistry.h"
 #include "runtime/Clip.h"
 #include "runtime/Stage.h"
+#include "support/DiagnosticLog.h"
+#include "support/FixtureModule.h"
 
 #include <memory>
 #include <string>
@@ -47,7 +49,7 @@ std::shared_ptr<const runtime::ArtLibrary> moduleArt(const ArtOptions& options);
 // Colour of shade j on the fixture's layer cat_k, as 0xRRGGBB.
 std::uint32_t shadeColour(int k, int j);
 
-frame::ModuleSettings settingsFor(const std::string& key); // the project's games/<key>/module.json
+using test_support::settingsFor; // the project's games/<key>/module.json
 
 // A headless device, a stage with a hand-driven clock, and the frame's and make-up's classes.
 struct Harness {
@@ -92,17 +94,6 @@ private:
     std::shared_ptr<std::vector<std::string>> m_events = std::make_shared<std::vector<std::string>>();
 };
 
-// Collects the diagnostic lines written while it lives.
-class DiagnosticLog {
-public:
-    DiagnosticLog();
-    ~DiagnosticLog();
-    DiagnosticLog(const DiagnosticLog&) = delete;
-    DiagnosticLog& operator=(const DiagnosticLog&) = delete;
-    bool mentions(const std::string& text) const;
-
-private:
-    std::shared_ptr<std::vector<std::string>> m_lines = std::make_shared<std::vector<std::string>>();
-};
+using DiagnosticLog = test_support::DiagnosticLog;
 
 } // namespace makeup_fixture

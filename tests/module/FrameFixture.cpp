@@ -4,14 +4,11 @@
 #include "module/ModuleFile.h"
 #include "module/ModuleKeys.h"
 #include "module/ModuleOpener.h"
-#include "runtime/ArtLoader.h"
-#include "runtime/Diagnostics.h"
+#include "support/ArtJson.h"
+#include "support/FixtureModule.h"
+#include "support/FrameArt.h"
 
 #include <nlohmann/json.hpp>
-
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 
 using nlohmann::json;
 
@@ -19,56 +16,12 @@ namespace frame_fixture {
 
 namespace {
 
-json shapeRef(const std::string& ref, const std::string& name = {}, double x = 0, double y = 0)
-{
-    json i = {{"ref", ref}};
-    if (!name.empty())
-        i["name"] = name;
-    if (x != 0)
-        i["x"] = x;
-    if (y != 0)
-        i["y"] = y;
-    return i;
-}
-
-json symbolRef(const std::string& ref, const std::string& name = {}, double x = 0, double y = 0)
-{
-    json i = shapeRef(ref, name, x, y);
-    i["kind"] = "symbol";
-    return i;
-}
-
-json onLooks(json instance, int first, int last)
-{
-    instance["firstLook"] = first;
-    instance["lastLook"] = last;
-    return instance;
-}
-
-json clip(int looks, json instances, const std::string& className = {})
-{
-    json s = {{"kind", "clip"}, {"lookCount", looks}, {"instances", std::move(instances)}};
-    if (!className.empty())
-        s["className"] = className;
-    return s;
-}
-
-json container(json instances, const std::string& className = {})
-{
-    json s = {{"instances", std::move(instances)}};
-    if (!className.empty())
-        s["className"] = className;
-    return s;
-}
-
-json without(const json& instances, const std::set<std::string>& names)
-{
-    json kept = json::array();
-    for (const json& i : instances)
-        if (!i.contains("name") || !names.count(i["name"].get<std::string>()))
-            kept.push_back(i);
-    return kept;
-}
+using test_support::clip;
+using test_support::container;
+using test_support::onLooks;
+using test_support::shapeRef;
+using test_support::symbolRef;
+using test_support::without;
 
 json figureSymbols()
 {
@@ -124,27 +77,16 @@ std::string moduleArtJson(const ArtOptions& options)
     symbols["Door"] = clip(3, json::array({shapeRef("dot")}));
     symbols["Panel"] = container(json::array({shapeRef("dot", "bg"), symbolRef("Btn", "xb", 50, 0)}));
 
-    json screen = json::array({shapeRef("backdrop", "bg")});
-    for (int door = 1; door <= 3; ++door)
-        screen.push_back(symbolRef("Door", "door_" + std::to_string(door), 100.0 * door, 100));
-    screen.push_back(shapeRef("dot", "initialBody", 400, 300));
-    screen.push_back(symbolRef("Figure", "bodyMc", 500, 300));
-    screen.push_back(symbolRef("Btn", "infoButton", 700, 50));
-    screen.push_back(symbolRef("Btn", "homeButton", 20, 20));
-    if (options.lockedDoorPanel)
-        screen.push_back(symbolRef("Panel", "doorPannel", 300, 400));
-    screen.push_back(symbolRef("Panel", "infoPannel", 100, 400));
-    symbols["ChapterScreen"] = container(without(screen, options.omit), "ChapterScreen");
+    symbols["ChapterScreen"] =
+        container(without(test_support::chapterScreenParts("Figure", options.lockedDoorPanel), options.omit), "ChapterScreen");
 
-    json transition = json::array({onLooks(shapeRef("cover"), 2, options.transitionSteps)});
-    symbols["Transition"] = clip(options.transitionSteps, transition, "trans");
-    symbols["SoundButton"] = container(without(json::array({symbolRef("Btn", "playit"), symbolRef("Btn", "pauseit", 50, 0)}), options.omit),
-                                       "playPauseButton");
+    symbols["Transition"] = test_support::transition(shapeRef("cover"), options.transitionSteps);
+    json sound = test_support::soundButton();
+    sound["instances"] = without(sound["instances"], options.omit);
+    symbols["SoundButton"] = sound;
     symbols["Place"] = container(json::array({shapeRef("backdrop", "bg")}));
 
-    json game = json::array({onLooks(shapeRef("dot", "TitleScreenMc"), 1, 1), onLooks(symbolRef("ChapterScreen"), 2, 2),
-                             onLooks(symbolRef("Place", "dressingScreen"), 3, 3), onLooks(symbolRef("Place", "hairScreen"), 4, 4),
-                             onLooks(symbolRef("Place", "makeup"), 5, 5)});
+    json game = test_support::gamePlaces(symbolRef("Place", "dressingScreen"), symbolRef("Place", "hairScreen"), symbolRef("Place", "makeup"));
     json save = shapeRef("dot", "saveTemplate", 600, 500);
     save["mouseEnabled"] = false;
     save["mouseChildren"] = false;
@@ -157,20 +99,15 @@ std::string moduleArtJson(const ArtOptions& options)
     }
     game.push_back(symbolRef("SoundButton", "soundButton", 700, 540));
     game.push_back(symbolRef("Transition", "transition"));
-    json girlGame = clip(5, without(game, options.omit), "GirlGame");
-    girlGame["places"] = {{"chapter", 2}};
-    symbols["GirlGame"] = girlGame;
-    symbols["GirlGameRoot"] = container(json::array({symbolRef("GirlGame", "game")}), "GirlGameRoot");
+    symbols["GirlGame"] = test_support::girlGame(without(game, options.omit));
+    symbols["GirlGameRoot"] = test_support::girlGameRoot();
 
-    return json{{"version", 1}, {"shapes", shapes}, {"symbols", symbols}}.dump();
+    return test_support::artDocument(shapes, symbols);
 }
 
 std::shared_ptr<const runtime::ArtLibrary> moduleArt(const ArtOptions& options)
 {
-    runtime::Loaded<const runtime::ArtLibrary> loaded = runtime::loadArtJson(moduleArtJson(options), "fixture.json");
-    if (!loaded)
-        throw std::runtime_error("fixture art does not load: " + loaded.error->toString());
-    return loaded.value;
+    return test_support::loadFixtureArt(moduleArtJson(options), "fixture.json");
 }
 
 ArtOptions artFor(const frame::ModuleSettings& settings)
@@ -179,18 +116,6 @@ ArtOptions artFor(const frame::ModuleSettings& settings)
     options.lockedDoorPanel = settings.chapterScreen.lockedDoorPanel;
     options.links = settings.links;
     return options;
-}
-
-frame::ModuleSettings settingsFor(const std::string& key)
-{
-    const std::string file = std::string(GG_SOURCE_DIR) + "/games/" + key + "/module.json";
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    frame::SettingsResult<frame::ModuleSettings> result = frame::loadModuleSettings(text.str(), file, key);
-    if (!result)
-        throw std::runtime_error("settings of " + key + " do not load");
-    return *result.value;
 }
 
 platform::BuildSettings testBuildSettings()
@@ -227,13 +152,7 @@ std::shared_ptr<frame::GirlGameRoot> Harness::open(const frame::ModuleSettings& 
 
 std::shared_ptr<frame::GirlGameRoot> Harness::open(const frame::ModuleSettings& settings, const ArtOptions& art)
 {
-    auto file = std::make_shared<frame::ModuleFile>();
-    file->key = settings.key;
-    file->settings = settings;
-    file->art = moduleArt(art);
-    file->musicName = settings.music;
-    file->music = {'O', 'g', 'g', 'S'};
-    return frame::openModule(file, services(), classes);
+    return frame::openModule(test_support::fixtureModuleFile(settings, moduleArt(art)), services(), classes);
 }
 
 std::shared_ptr<frame::GirlGameRoot> Harness::openShown(const std::string& key)
@@ -243,13 +162,7 @@ std::shared_ptr<frame::GirlGameRoot> Harness::openShown(const std::string& key)
     return root;
 }
 
-void Harness::tap(const runtime::DisplayObject& object)
-{
-    runtime::Rect r = object.boundsIn(nullptr);
-    runtime::Point p{r.x + r.width / 2, r.y + r.height / 2};
-    stage.pointerDown(p);
-    stage.pointerUp(p);
-}
+void Harness::tap(const runtime::DisplayObject& object) { test_support::tapCentre(stage, object); }
 
 std::shared_ptr<frame::GirlGame> gameOf(const frame::GirlGameRoot& root) { return root.game(); }
 
@@ -283,26 +196,6 @@ StepCounter::StepCounter(frame::GirlGameRoot& root)
 {
     std::shared_ptr<int> count = m_count;
     root.addListener(runtime::events::Step, runtime::HandlerKey{count.get(), "count"}, [count](runtime::Event&) { ++*count; });
-}
-
-} // namespace frame_fixture
-
-namespace frame_fixture {
-
-DiagnosticLog::DiagnosticLog()
-{
-    auto lines = m_lines;
-    runtime::setDiagnosticSink([lines](const std::string& line) { lines->push_back(line); });
-}
-
-DiagnosticLog::~DiagnosticLog() { runtime::setDiagnosticSink({}); }
-
-bool DiagnosticLog::mentions(const std::string& text) const
-{
-    for (const std::string& line : *m_lines)
-        if (line.find(text) != std::string::npos)
-            return true;
-    return false;
 }
 
 } // namespace frame_fixture

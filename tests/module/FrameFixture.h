@@ -10,6 +10,8 @@
 #include "runtime/ArtTypes.h"
 #include "runtime/ClassRegistry.h"
 #include "runtime/Stage.h"
+#include "support/DiagnosticLog.h"
+#include "support/FixtureModule.h"
 
 #include <memory>
 #include <set>
@@ -33,7 +35,7 @@ std::shared_ptr<const runtime::ArtLibrary> moduleArt(const ArtOptions& options);
 ArtOptions artFor(const frame::ModuleSettings& settings);
 
 // The module's settings from the project's games/<key>/module.json.
-frame::ModuleSettings settingsFor(const std::string& key);
+using test_support::settingsFor;
 // Build settings with values of the tests' own: term "10NN" and campaign "10NN_<key>" for the
 // module at line-up place NN.
 platform::BuildSettings testBuildSettings();
@@ -74,22 +76,6 @@ private:
     std::shared_ptr<int> m_count = std::make_shared<int>(0);
 };
 
-} // namespace frame_fixture
-
-namespace frame_fixture {
-
-// Collects the diagnostic lines written while it lives.
-class DiagnosticLog {
-public:
-    DiagnosticLog();
-    ~DiagnosticLog();
-    DiagnosticLog(const DiagnosticLog&) = delete;
-    DiagnosticLog& operator=(const DiagnosticLog&) = delete;
-    const std::vector<std::string>& lines() const { return *m_lines; }
-    bool mentions(const std::string& text) const;
-
-private:
-    std::shared_ptr<std::vector<std::string>> m_lines = std::make_shared<std::vector<std::string>>();
-};
+using DiagnosticLog = test_support::DiagnosticLog;
 
 } // namespace frame_fixture
