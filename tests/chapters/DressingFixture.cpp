@@ -238,13 +238,7 @@ frame::GirlGame& Harness::game() const { return *root->game(); }
 
 int Harness::place() const { return game().currentPlace(); }
 
-std::shared_ptr<chapters::DressingEngine> Harness::screen() const
-{
-    for (const runtime::DisplayObjectPtr& child : game().children())
-        if (auto screen = std::dynamic_pointer_cast<chapters::DressingEngine>(child))
-            return screen;
-    return nullptr;
-}
+std::shared_ptr<chapters::DressingEngine> Harness::screen() const { return test_support::firstChildOf<chapters::DressingEngine>(game()); }
 
 double Harness::displayRate() const { return root->context() ? root->context()->behaviour().displayRate : 24; }
 

@@ -236,21 +236,9 @@ std::shared_ptr<chapters::HairEngine> HairHarness::openHair()
     return hair();
 }
 
-std::shared_ptr<chapters::HairEngine> HairHarness::hair() const
-{
-    for (const runtime::DisplayObjectPtr& child : game().children())
-        if (auto screen = std::dynamic_pointer_cast<chapters::HairEngine>(child))
-            return screen;
-    return nullptr;
-}
+std::shared_ptr<chapters::HairEngine> HairHarness::hair() const { return test_support::firstChildOf<chapters::HairEngine>(game()); }
 
-std::shared_ptr<frame::ChapterScreen> HairHarness::chapterScreen() const
-{
-    for (const runtime::DisplayObjectPtr& child : game().children())
-        if (auto screen = std::dynamic_pointer_cast<frame::ChapterScreen>(child))
-            return screen;
-    return nullptr;
-}
+std::shared_ptr<frame::ChapterScreen> HairHarness::chapterScreen() const { return test_support::firstChildOf<frame::ChapterScreen>(game()); }
 
 double HairHarness::untilCovered() const { return 27.5 / root->context()->behaviour().displayRate; }
 

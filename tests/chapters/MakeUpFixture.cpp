@@ -307,13 +307,7 @@ int Harness::raised(const std::string& event) const
     return n;
 }
 
-std::shared_ptr<runtime::Container> Harness::chapterScreen() const
-{
-    for (const runtime::DisplayObjectPtr& child : game().children())
-        if (auto screen = std::dynamic_pointer_cast<frame::ChapterScreen>(child))
-            return screen;
-    return nullptr;
-}
+std::shared_ptr<runtime::Container> Harness::chapterScreen() const { return test_support::firstChildOf<frame::ChapterScreen>(game()); }
 
 int Harness::chapterLookOf(const std::string& slashPath) const
 {
