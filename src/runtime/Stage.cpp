@@ -35,19 +35,33 @@ struct Stage::Impl {
     std::weak_ptr<DisplayObject> pressTarget;
     std::weak_ptr<DisplayObject> pressedButton;
     std::weak_ptr<DisplayObject> hoverButton;
-    // The object under the pointer, as last found, and the tree's stamp and pointer it was
-    // found for: a still pointer over a still tree needs no new hit test.
-    std::weak_ptr<DisplayObject> under;
-    std::uint64_t underStamp = 0, underFlags = 0;
-    Point underPoint;
-    bool underKnown = false;
-    bool pointerSeen = false; // no pointer event yet: nothing hovers, so steps need not look
+    // A state of the tree and the pointer: the tree's stamp, the pointer flags' generation and
+    // the pointer's place.
+    struct Moment {
+        std::uint64_t stamp = 0, flags = 0;
+        Point point;
+        bool known = false;
 
-    bool underIsFresh(const Stage& stage) const
-    {
-        return underKnown && underStamp == stage.root()->subtreeStamp() && underFlags == DisplayObject::pointerFlagsGeneration() &&
-               underPoint == stage.pointer();
-    }
+        static Moment of(const Stage& stage)
+        {
+            return {stage.root()->subtreeStamp(), DisplayObject::pointerFlagsGeneration(), stage.pointer(), true};
+        }
+        bool isNow(const Stage& stage) const
+        {
+            return known && stamp == stage.root()->subtreeStamp() && flags == DisplayObject::pointerFlagsGeneration() &&
+                   point == stage.pointer();
+        }
+    };
+    // The object under the pointer, as last found, and the moment it was found for: a still
+    // pointer over a still tree needs no new hit test. Any question about the pointer (the
+    // desktop asks for the cursor every frame) may bring it up to date.
+    std::weak_ptr<DisplayObject> under;
+    Moment underFound;
+    // The moment the buttons' pointer states were last set for. Kept apart from the above: an
+    // answer found for a question does not tell the buttons, so only this says whether a step
+    // must set them again.
+    Moment statesSet;
+    bool pointerSeen = false; // no pointer event yet: nothing hovers, so steps need not look
 
     // The clock of a subtree that takes its display steps at its own rate. It counts from the
     // stage step before the one it was first seen on (it joined the tree in between), so over
@@ -181,7 +195,7 @@ void Stage::step()
         }
     }
     // The tree may have moved under a pointer that stood still.
-    if (m_impl->pointerSeen && !m_impl->underIsFresh(*this))
+    if (m_impl->pointerSeen && !m_impl->statesSet.isNow(*this))
         updatePointerState();
 }
 
@@ -223,14 +237,11 @@ DisplayObjectPtr Stage::hit(Point p) const
 DisplayObjectPtr Stage::objectUnderPointer() const
 {
     Impl& impl = *m_impl;
-    if (impl.underIsFresh(*this))
+    if (impl.underFound.isNow(*this))
         return impl.under.lock();
     DisplayObjectPtr under = hit(m_pointer);
     impl.under = under;
-    impl.underStamp = m_root->subtreeStamp();
-    impl.underFlags = DisplayObject::pointerFlagsGeneration();
-    impl.underPoint = m_pointer;
-    impl.underKnown = true;
+    impl.underFound = Impl::Moment::of(*this);
     return under;
 }
 
@@ -238,6 +249,9 @@ void Stage::updatePointerState()
 {
     m_impl->pointerSeen = true;
     DisplayObjectPtr under = objectUnderPointer();
+    // The moment of the hit, before the states below change any look: a look that changes what
+    // lies under the pointer is looked at again at the next step.
+    m_impl->statesSet = m_impl->underFound;
     Button* hover = nearestButton(under.get());
     auto pressed = m_impl->pressedButton.lock();
     auto previous = m_impl->hoverButton.lock();

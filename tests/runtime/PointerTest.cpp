@@ -301,6 +301,42 @@ TEST(PointerHits, ButtonsFollowThePointerAndShowTheHand)
     EXPECT_TRUE(stage.pointerHidden());
 }
 
+// A tap that swaps one button for another under a pointer that stays put, as a music switch
+// does: the next display step gives the new button its over look and the old one its up look,
+// whether or not someone asked in between what lies under the pointer (the desktop asks every
+// frame, for the cursor's shape).
+TEST(PointerHits, AButtonThatComesUnderAStillPointerTakesItsOverLookAtTheNextStep)
+{
+    for (bool askedBetween : {false, true}) {
+        SCOPED_TRACE(askedBetween ? "the hand cursor asked for before the step" : "nothing asked before the step");
+        Stage stage;
+        auto play = Button::create();
+        play->addChild(box(50, 50));
+        auto pause = Button::create();
+        pause->addChild(box(50, 50));
+        pause->setVisible(false);
+        stage.root()->addChild(play);
+        stage.root()->addChild(pause);
+        play->addListener(events::Tap, HandlerKey{&stage, "swap"}, [&](Event&) {
+            play->setVisible(false);
+            pause->setVisible(true);
+        });
+
+        stage.pointerMove({10, 10});
+        stage.runStep();
+        ASSERT_EQ(play->state(), Button::State::Over);
+        stage.pointerDown({10, 10});
+        stage.pointerUp({10, 10});
+        ASSERT_TRUE(pause->visible());
+        if (askedBetween) {
+            EXPECT_TRUE(stage.handCursor());
+        }
+        stage.runStep();
+        EXPECT_EQ(pause->state(), Button::State::Over);
+        EXPECT_EQ(play->state(), Button::State::Up);
+    }
+}
+
 TEST(PointerHits, EditableTextTakesFocusAndKeyboardInput)
 {
     Stage stage;
