@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The real game under Xvfb with SDL's dummy audio: the title, the line-up, a girl's chapter
-# screen, her music switched off, and home to the line-up, tapped with xdotool. At each step the
+# The real game under Xvfb with SDL's dummy audio, tapped with xdotool one tap a step: the title,
+# the line-up, a girl's chapter screen, its first door, a top and Next back to the chapter
+# screen, her music switched off, home to the line-up and the same girl again. At each step the
 # window must show what the same road shows on the headless platform (host-road-probe), within a
-# small tolerance. Exit 77 (skipped) without Xvfb or without the build's module files; with Xvfb
+# small tolerance, so a tap the real program loses fails the step after it. Exit 77 (skipped) without Xvfb or without the build's module files; with Xvfb
 # but without the tools that drive it, it fails.
 set -euo pipefail
 program=$1
@@ -69,14 +70,16 @@ eval "$(xdotool getwindowgeometry --shell "$wid")" # X, Y, WIDTH, HEIGHT
 xdotool mousemove "$((X + width - 1))" "$((Y + height - 1))"
 
 failures=0
-# The window settles a moment after each tap: look again for up to eight seconds.
+# The window settles a moment after each tap: look again for up to eight seconds. The two
+# pictures match once settled; what may differ stays well below the smallest change a tap makes
+# (the music switch's icon, some 2000 pixels), so a lost tap cannot pass for a match.
 expect_screen() { # step
   local expected="$work/expected/$1.png" actual="$work/$1.png" differing=""
   for _ in $(seq 40); do
     import -window root -crop "${width}x${height}+${X}+${Y}" +repage "$actual" 2>/dev/null || true
     differing=$(compare -metric AE -fuzz 6% "$actual" "$expected" null: 2>&1 || true)
     differing=${differing%% *}
-    if [[ $differing =~ ^[0-9]+$ ]] && ((differing < width * height / 200)); then
+    if [[ $differing =~ ^[0-9]+$ ]] && ((differing < width * height / 2000)); then
       echo "ok: $1 ($differing pixels differ)"
       return
     fi

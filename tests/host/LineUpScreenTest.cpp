@@ -146,6 +146,77 @@ TEST(LineUpScreen, AChosenEntryShowsLookTwoRaisesItsKeyAfterOneSecondAndTurnsBac
     EXPECT_EQ(chosen->currentLook(), 1);
 }
 
+// Pointer input as the desktop hands it over: one event at a time, display steps between, and
+// the cursor's shape asked for after every step, as the desktop's loop asks every frame.
+struct DesktopPointer {
+    Testbed& bed;
+
+    void steps(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            bed.step();
+            (void)bed.stage.handCursor();
+        }
+    }
+    void moveTo(runtime::Point to, int moves)
+    {
+        const runtime::Point from = bed.stage.pointer();
+        for (int i = 1; i <= moves; ++i) {
+            bed.stage.pointerMove({from.x + (to.x - from.x) * i / moves, from.y + (to.y - from.y) * i / moves});
+            steps(1);
+        }
+    }
+    void click(int heldSteps)
+    {
+        bed.stage.pointerDown(bed.stage.pointer());
+        steps(heldSteps);
+        bed.stage.pointerUp(bed.stage.pointer());
+    }
+};
+
+runtime::Point centre(const runtime::DisplayObjectPtr& object)
+{
+    runtime::Rect b = object->boundsIn(nullptr);
+    return {b.x + b.width / 2, b.y + b.height / 2};
+}
+
+TEST(LineUpScreen, TheFirstTapOnAGirlAfterTheTitleChoosesHer)
+{
+    struct Pacing {
+        const char* what;
+        bool overHerBeforeTheLineUp; // the pointer waits where she will stand, and clicks unmoved
+        int moves, heldSteps, stepsBeforeTheTap;
+    };
+    const Pacing pacings[] = {
+        {"one jump and a quick click in the line-up's first step", false, 1, 0, 0},
+        {"a slow move and a held click, resting first where the start button was", false, 12, 6, 30},
+        {"the line-up comes under a pointer already over her", true, 4, 3, 5},
+    };
+    for (const Pacing& p : pacings) {
+        SCOPED_TRACE(p.what);
+        Testbed bed;
+        DesktopPointer pointer{bed};
+        pointer.moveTo(centre(bed.find("titleScreen/startButton")), 3);
+        pointer.click(p.heldSteps);
+        const runtime::Point her{400, 300}; // brasko's entry in the test art
+        if (p.overHerBeforeTheLineUp)
+            pointer.moveTo(her, p.moves);
+        for (int i = 0; i < 120 && !bed.lineUp(); ++i)
+            pointer.steps(1);
+        ASSERT_TRUE(bed.lineUp());
+        ASSERT_EQ(centre(entry(bed, "brasko")), her);
+
+        pointer.steps(p.stepsBeforeTheTap);
+        if (!p.overHerBeforeTheLineUp)
+            pointer.moveTo(her, p.moves);
+        pointer.click(p.heldSteps);
+        EXPECT_EQ(entry(bed, "brasko")->currentLook(), 2) << "the first tap counts";
+        pointer.steps(static_cast<int>(bed.stage.stepRate()) + 1);
+        EXPECT_TRUE(bed.game->moduleShown());
+        EXPECT_EQ(bed.game->girlGameName(), "brasko");
+    }
+}
+
 TEST(LineUpScreen, TheDelaysStillActAfterTheLineUpHasLeft)
 {
     Testbed bed;
