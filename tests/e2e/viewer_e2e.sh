@@ -7,60 +7,21 @@ set -euo pipefail
 program=$1
 art=$2
 
-if ! command -v Xvfb >/dev/null 2>&1; then
-  echo "skipped: Xvfb is not installed"
-  exit 77
-fi
-for tool in xdotool import convert; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "FAILED: Xvfb is installed but $tool is not (scripts/install-deps.sh installs it)"
-    exit 1
-  fi
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-viewer_pid=""
-cleanup() {
-  if [[ -n $viewer_pid ]]; then kill "$viewer_pid" 2>/dev/null || true; fi
-  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display itself and writes its number.
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
-done
-if [[ ! -s $work/display ]]; then
-  echo "Xvfb did not start:"; cat "$work/xvfb.log"
-  exit 1
-fi
-export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
-export SDL_AUDIODRIVER=dummy
-unset SDL_VIDEODRIVER
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_require_tools xdotool import convert
+e2e_make_work
+e2e_start_xvfb 640x480x24
 
 "$program" --art "$art" --symbol swatch --size 300x200 >"$work/viewer.log" 2>&1 &
-viewer_pid=$!
-if ! wid=$(timeout 10 xdotool search --sync --onlyvisible --name '^swatch' | head -1) || [[ -z $wid ]]; then
-  echo "the viewer's window did not appear:"; cat "$work/viewer.log"
-  exit 1
-fi
-eval "$(xdotool getwindowgeometry --shell "$wid")" # X, Y, WIDTH, HEIGHT
-
-colour_at() {
-  import -window root -depth 8 -crop "1x1+$1+$2" txt:- 2>/dev/null | grep -o '#[0-9A-Fa-f]\{6\}' | head -1
-}
+app_pid=$!
+e2e_await_window '^swatch' "$work/viewer.log" "the viewer's window" # sets X, Y, WIDTH, HEIGHT
 
 failures=0
 # The screen is drawn a moment after the input: look again for up to three seconds.
 expect() { # what x y colour
   local seen=""
   for _ in $(seq 30); do
-    seen=$(colour_at "$2" "$3")
+    seen=$(e2e_screen_colour "$2" "$3")
     [[ ${seen^^} == "$4" ]] && { echo "ok: $1"; return; }
     sleep 0.1
   done
@@ -71,7 +32,7 @@ expect() { # what x y colour
 expect_not() { # what x y colour
   local seen=""
   for _ in $(seq 30); do
-    seen=$(colour_at "$2" "$3")
+    seen=$(e2e_screen_colour "$2" "$3")
     [[ -n $seen && ${seen^^} != "$4" ]] && { echo "ok: $1"; return; }
     sleep 0.1
   done
@@ -97,17 +58,9 @@ expect "after resizing, the left edge is white" "$((X + 60))" "$cy" "#FFFFFF"
 expect "after resizing, the right edge is white" "$((X + 360))" "$cy" "#FFFFFF"
 expect_not "after resizing, the swatch stays in the middle" "$((X + 200))" "$cy" "#FFFFFF"
 
-# SDL turns SIGTERM into a request to quit: the program must end by itself, cleanly.
-kill -TERM "$viewer_pid"
-status=0
-for _ in $(seq 100); do
-  kill -0 "$viewer_pid" 2>/dev/null || break
-  sleep 0.1
-done
-wait "$viewer_pid" || status=$?
-viewer_pid=""
-if [[ $status -ne 0 ]]; then
-  echo "FAILED: the viewer ended with status $status:"; cat "$work/viewer.log"
+e2e_stop_app
+if [[ $app_status -ne 0 ]]; then
+  echo "FAILED: the viewer ended with status $app_status:"; cat "$work/viewer.log"
   failures=$((failures + 1))
 else
   echo "ok: the viewer quits cleanly"
@@ -116,12 +69,9 @@ fi
 # Without a window: the same program draws a look of a symbol into a PNG file, fitted show-all.
 # The 200x100 clip fits 300x100 at scale 1, centred: x 50..250; look 2 has its cyan square at
 # x 100..150 of the clip, so at 150..200 of the picture.
-png_colour() { # file x y
-  convert "$1" -depth 8 -crop "1x1+$2+$3" txt:- 2>/dev/null | grep -o '#[0-9A-Fa-f]\{6\}' | head -1
-}
 check_png() { # what x y colour
   local seen
-  seen=$(png_colour "$work/lights.png" "$2" "$3")
+  seen=$(e2e_png_colour "$work/lights.png" "$2" "$3")
   if [[ ${seen^^} == "$4" ]]; then echo "ok: $1"; else echo "FAILED: $1: at ($2, $3) expected $4, saw $seen"; failures=$((failures + 1)); fi
 }
 if "$program" --art "$art" --symbol lights --look 2 --size 300x100 --png "$work/lights.png" >"$work/png.log" 2>&1; then
