@@ -12,61 +12,28 @@ install=$(dirname "$program")
 width=800
 height=600
 
-if ! command -v Xvfb >/dev/null 2>&1; then
-  echo "skipped: Xvfb is not installed"
-  exit 77
-fi
-for tool in xdotool import compare; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "FAILED: Xvfb is installed but $tool is not (scripts/install-deps.sh installs it)"
-    exit 1
-  fi
-done
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_require_tools xdotool import compare
 if [[ ! -f $install/host/art.cbor || ! -f $install/games/brasko ]]; then
   echo "skipped: no host art or module files in $install"
   exit 77
 fi
 
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  if [[ -n $game_pid ]]; then kill "$game_pid" 2>/dev/null || true; fi
-  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
+e2e_make_work
 mkdir -p "$work/expected"
 if ! "$probe" "$install" "$width" "$height" "$work/expected" >"$work/road"; then
   echo "FAILED: the headless road did not run"
   exit 1
 fi
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
-done
-if [[ ! -s $work/display ]]; then
-  echo "Xvfb did not start:"; cat "$work/xvfb.log"
-  exit 1
-fi
-export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
-export SDL_AUDIODRIVER=dummy
-unset SDL_VIDEODRIVER
+e2e_start_xvfb 1024x768x24
 # Pictures saved by a stray tap stay out of the user's documents.
 export XDG_CONFIG_HOME="$work/config" HOME="$work/home"
 mkdir -p "$HOME"
 
 "$program" --size "${width}x${height}" >"$work/game.log" 2>&1 &
-game_pid=$!
-if ! wid=$(timeout 10 xdotool search --sync --onlyvisible --name '^Girl Games$' | head -1) || [[ -z $wid ]]; then
-  echo "the game's window did not appear:"; cat "$work/game.log"
-  exit 1
-fi
-eval "$(xdotool getwindowgeometry --shell "$wid")" # X, Y, WIDTH, HEIGHT
+app_pid=$!
+e2e_await_window '^Girl Games$' "$work/game.log" "the game's window" # sets X, Y, WIDTH, HEIGHT
 xdotool mousemove "$((X + width - 1))" "$((Y + height - 1))"
 
 failures=0
@@ -76,7 +43,7 @@ failures=0
 expect_screen() { # step
   local expected="$work/expected/$1.png" actual="$work/$1.png" differing=""
   for _ in $(seq 40); do
-    import -window root -crop "${width}x${height}+${X}+${Y}" +repage "$actual" 2>/dev/null || true
+    e2e_screenshot "$actual" "$width" "$height" "$X" "$Y" || true
     differing=$(compare -metric AE -fuzz 6% "$actual" "$expected" null: 2>&1 || true)
     differing=${differing%% *}
     if [[ $differing =~ ^[0-9]+$ ]] && ((differing < width * height / 2000)); then
@@ -103,16 +70,9 @@ while read -r step x y; do
   fi
 done <"$work/road"
 
-kill -TERM "$game_pid"
-status=0
-for _ in $(seq 100); do
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.1
-done
-wait "$game_pid" || status=$?
-game_pid=""
-if [[ $status -ne 0 ]]; then
-  echo "FAILED: the game ended with status $status:"; cat "$work/game.log"
+e2e_stop_app
+if [[ $app_status -ne 0 ]]; then
+  echo "FAILED: the game ended with status $app_status:"; cat "$work/game.log"
   failures=$((failures + 1))
 else
   echo "ok: the game quits cleanly"
