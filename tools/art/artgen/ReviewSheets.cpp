@@ -1,6 +1,7 @@
 #include "artgen/ReviewSheets.h"
 
 #include "artgen/GirlParams.h"
+#include "artgen/ReviewPicture.h"
 #include "artgen/TransitionArt.h"
 #include "render/Picture.h"
 #include "runtime/ArtLoader.h"
@@ -93,35 +94,10 @@ std::shared_ptr<runtime::Container> fitted(const DisplayObjectPtr& screen, int w
     return holder;
 }
 
-DisplayObjectPtr backdrop(double width, double height, runtime::Rgb color)
-{
-    runtime::Fill fill;
-    fill.kind = runtime::Fill::Kind::Solid;
-    fill.color = runtime::Rgba{color.r, color.g, color.b, 1.0};
-    return runtime::Shape::create(runtime::VectorGeometry::rectangle(runtime::Rect{0, 0, width, height, false}, fill));
-}
-
-bool picture(const std::string& file, int width, int height, const runtime::DisplayObject& root)
-{
-    auto made = render::Picture::create(width, height, render::PictureFill::OpaqueWhite);
-    std::optional<std::vector<std::uint8_t>> png;
-    if (made && made.picture->drawScreen(root))
-        png = made.picture->encodePng();
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (png)
-        out.write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
-    out.close();
-    if (!png || !out) {
-        runtime::diagnostic("review: cannot draw or write " + file);
-        return false;
-    }
-    return true;
-}
-
 bool screenPicture(const std::string& file, const Library& lib, const std::string& symbol, int width, int height,
                    const ReviewState& state = {})
 {
-    return picture(file, width, height, *fitted(make(lib, symbol, state), width, height));
+    return writeReviewPicture(file, width, height, *fitted(make(lib, symbol, state), width, height));
 }
 
 struct DoorState {
@@ -176,12 +152,12 @@ bool drawAll(const std::string& artDir, const std::string& outDir)
     {
         auto both = fitted(make(host, "LineUpScreen"), 800, 600);
         both->addChild(fitted(make(host, "FacebookPanel"), 800, 600));
-        ok &= picture(outDir + "/share-panel.png", 800, 600, *both);
+        ok &= writeReviewPicture(outDir + "/share-panel.png", 800, 600, *both);
     }
     // The whole strip, every girl in both looks.
     {
         auto sheet = runtime::Container::create();
-        sheet->addChild(backdrop(2400, 1200, {0x6a, 0x2e, 0x8c}));
+        sheet->addChild(reviewBackdrop(2400, 1200, {0x6a, 0x2e, 0x8c}));
         for (int look = 1; look <= 2; ++look) {
             ReviewState s;
             for (const std::string& key : moduleKeys())
@@ -192,14 +168,14 @@ bool drawAll(const std::string& artDir, const std::string& outDir)
                 sheet->addChild(strip);
             }
         }
-        ok &= picture(outDir + "/lineup-strip.png", 2400, 1200, *sheet);
+        ok &= writeReviewPicture(outDir + "/lineup-strip.png", 2400, 1200, *sheet);
     }
     // The twelve girls side by side at full figure size, and their faces as the zooms show them.
     {
         auto sheet = runtime::Container::create();
-        sheet->addChild(backdrop(2400, 640, {0xf7, 0xf5, 0xfa}));
+        sheet->addChild(reviewBackdrop(2400, 640, {0xf7, 0xf5, 0xfa}));
         auto faces = runtime::Container::create();
-        faces->addChild(backdrop(1800, 640, {0xf7, 0xf5, 0xfa}));
+        faces->addChild(reviewBackdrop(1800, 640, {0xf7, 0xf5, 0xfa}));
         int i = 0;
         for (const std::string& key : moduleKeys()) {
             if (auto girl = make(host, key + "/portrait/calm")) {
@@ -208,7 +184,7 @@ bool drawAll(const std::string& artDir, const std::string& outDir)
             }
             auto cell = runtime::Container::create();
             cell->setPosition(300 * (i % 6), 320 * (i / 6));
-            auto window = backdrop(300, 320, {0, 0, 0});
+            auto window = reviewBackdrop(300, 320, {0, 0, 0});
             cell->addChild(window);
             if (auto head = make(host, key + "/portrait/calm")) {
                 head->setPosition(150, 185);
@@ -219,8 +195,8 @@ bool drawAll(const std::string& artDir, const std::string& outDir)
             faces->addChild(cell);
             ++i;
         }
-        ok &= picture(outDir + "/girls.png", 2400, 640, *sheet);
-        ok &= picture(outDir + "/faces.png", 1800, 640, *faces);
+        ok &= writeReviewPicture(outDir + "/girls.png", 2400, 640, *sheet);
+        ok &= writeReviewPicture(outDir + "/faces.png", 1800, 640, *faces);
     }
 
     for (const std::string key : {"imbrel", "zorath", "varnel"}) {
@@ -258,7 +234,7 @@ bool drawAll(const std::string& artDir, const std::string& outDir)
         const Zoom zooms[] = {{"hair", 2.7, -475, 0}, {"makeup", 3.2, -650, key == std::string("imbrel") ? 0.0 : -80.0}};
         for (const Zoom& z : zooms) {
             auto frame = runtime::Container::create();
-            frame->addChild(backdrop(800, 600, {0xfb, 0xf6, 0xf2}));
+            frame->addChild(reviewBackdrop(800, 600, {0xfb, 0xf6, 0xf2}));
             const runtime::SymbolDef* screen = module->symbols.count("ChapterScreen") ? module->symbols.at("ChapterScreen").get() : nullptr;
             for (const auto& i : screen ? screen->instances : std::vector<runtime::InstanceDef>{})
                 if (i.name == "bodyMc")
@@ -267,7 +243,7 @@ bool drawAll(const std::string& artDir, const std::string& outDir)
                         girl->setPosition(z.x, z.y);
                         frame->addChild(girl);
                     }
-            ok &= picture(outDir + "/" + key + "-zoom-" + z.name + ".png", 800, 600, *frame);
+            ok &= writeReviewPicture(outDir + "/" + key + "-zoom-" + z.name + ".png", 800, 600, *frame);
         }
         ReviewState covered;
         covered.looks["game"] = 2;

@@ -2,6 +2,7 @@
 
 #include "artgen/FigureArt.h"
 #include "artgen/GirlParams.h"
+#include "artgen/ReviewPicture.h"
 #include "artgen/ScreenVariant.h"
 #include "render/Picture.h"
 #include "runtime/ArtLoader.h"
@@ -62,31 +63,6 @@ void tint(const DisplayObjectPtr& figure, const std::string& holder, runtime::Rg
         c->childAt(0)->setTint(colour);
 }
 
-DisplayObjectPtr backdrop(double width, double height, runtime::Rgb color)
-{
-    runtime::Fill fill;
-    fill.kind = runtime::Fill::Kind::Solid;
-    fill.color = runtime::Rgba{color.r, color.g, color.b, 1.0};
-    return runtime::Shape::create(runtime::VectorGeometry::rectangle(runtime::Rect{0, 0, width, height, false}, fill));
-}
-
-bool picture(const std::string& file, int width, int height, const runtime::DisplayObject& root)
-{
-    auto made = render::Picture::create(width, height, render::PictureFill::OpaqueWhite);
-    std::optional<std::vector<std::uint8_t>> png;
-    if (made && made.picture->drawScreen(root))
-        png = made.picture->encodePng();
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (png)
-        out.write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
-    out.close();
-    if (!png || !out) {
-        runtime::diagnostic("review: cannot draw or write " + file);
-        return false;
-    }
-    return true;
-}
-
 // A sheet of cells, each a window onto one drawing: `region` of the drawing's own units fills
 // the cell.
 class Sheet {
@@ -94,7 +70,7 @@ public:
     Sheet(int columns, int rows, double cellW, double cellH)
         : m_columns(columns), m_cellW(cellW), m_cellH(cellH), m_root(runtime::Container::create())
     {
-        m_root->addChild(backdrop(columns * cellW, rows * cellH, {0xf4, 0xf1, 0xf8}));
+        m_root->addChild(reviewBackdrop(columns * cellW, rows * cellH, {0xf4, 0xf1, 0xf8}));
         m_width = static_cast<int>(columns * cellW);
         m_height = static_cast<int>(rows * cellH);
     }
@@ -104,9 +80,9 @@ public:
             return;
         auto cell = runtime::Container::create();
         cell->setPosition((index % m_columns) * m_cellW, (index / m_columns) * m_cellH);
-        auto window = backdrop(m_cellW - 4, m_cellH - 4, {0, 0, 0});
+        auto window = reviewBackdrop(m_cellW - 4, m_cellH - 4, {0, 0, 0});
         window->setPosition(2, 2);
-        cell->addChild(backdrop(m_cellW - 4, m_cellH - 4, {0xff, 0xff, 0xff}));
+        cell->addChild(reviewBackdrop(m_cellW - 4, m_cellH - 4, {0xff, 0xff, 0xff}));
         cell->childAt(0)->setPosition(2, 2);
         cell->addChild(window);
         double s = std::min((m_cellW - 4) / region.width, (m_cellH - 4) / region.height);
@@ -116,7 +92,7 @@ public:
         cell->addChild(drawing);
         m_root->addChild(cell);
     }
-    bool write(const std::string& file) const { return picture(file, m_width, m_height, *m_root); }
+    bool write(const std::string& file) const { return writeReviewPicture(file, m_width, m_height, *m_root); }
 
 private:
     int m_columns;
@@ -263,7 +239,7 @@ bool screenSheets(const Library& lib, const std::string& key, const std::string&
                 panel->setY(491);
             show(s, "nextButton", true);
         }
-        ok &= picture(out + "/" + key + "-dressing.png", 800, 600, *root);
+        ok &= writeReviewPicture(out + "/" + key + "-dressing.png", 800, 600, *root);
     }
     // Hair: zoomed onto her head, a style and a colour chosen for the front and the back.
     {
@@ -283,7 +259,7 @@ bool screenSheets(const Library& lib, const std::string& key, const std::string&
             if (!v.gridHair)
                 show(s, "colorPannel", true);
         }
-        ok &= picture(out + "/" + key + "-hair-screen.png", 800, 600, *root);
+        ok &= writeReviewPicture(out + "/" + key + "-hair-screen.png", 800, 600, *root);
     }
     // Make-up: zoomed onto her face with three shades on, the shade panel open, a tool in hand.
     auto makeUpRoot = [&](bool end) {
@@ -344,8 +320,8 @@ bool screenSheets(const Library& lib, const std::string& key, const std::string&
         }
         return root;
     };
-    ok &= picture(out + "/" + key + "-makeup-screen.png", 800, 600, *makeUpRoot(false));
-    ok &= picture(out + "/" + key + "-end-screen.png", 800, 600, *makeUpRoot(true));
+    ok &= writeReviewPicture(out + "/" + key + "-makeup-screen.png", 800, 600, *makeUpRoot(false));
+    ok &= writeReviewPicture(out + "/" + key + "-end-screen.png", 800, 600, *makeUpRoot(true));
     return ok;
 }
 
