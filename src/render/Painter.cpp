@@ -154,6 +154,19 @@ void Painter::paintContent(RenderNode& node, const Paint& paint)
 
 namespace {
 
+// Paints a picture's pattern through the current clip: as it is, or, under a tint, as the tint
+// colour masked by the picture's opacity.
+void paintPattern(cairo_t* cr, cairo_pattern_t* pattern, const Paint& paint)
+{
+    if (paint.tint) {
+        cairo_set_source_rgba(cr, paint.tint->r / 255.0, paint.tint->g / 255.0, paint.tint->b / 255.0, paint.alpha);
+        cairo_mask(cr, pattern);
+    } else {
+        cairo_set_source(cr, pattern);
+        cairo_paint_with_alpha(cr, paint.alpha);
+    }
+}
+
 // A bitmap cairo can read in place, or null when its fields do not describe its pixels.
 SurfaceHandle wrapBitmap(const runtime::Bitmap& b)
 {
@@ -190,13 +203,7 @@ void Painter::paintPicture(const RenderNode& node, const Paint& paint)
     cairo_rectangle(m_cr, 0, 0, b.width, b.height);
     cairo_clip(m_cr);
     cairo_set_operator(m_cr, paint.op);
-    if (paint.tint) {
-        cairo_set_source_rgba(m_cr, paint.tint->r / 255.0, paint.tint->g / 255.0, paint.tint->b / 255.0, paint.alpha);
-        cairo_mask(m_cr, pattern.get());
-    } else {
-        cairo_set_source(m_cr, pattern.get());
-        cairo_paint_with_alpha(m_cr, paint.alpha);
-    }
+    paintPattern(m_cr, pattern.get(), paint);
     cairo_restore(m_cr);
     if (m_stats)
         ++m_stats->primitivesPainted;
@@ -265,13 +272,7 @@ void Painter::blit(cairo_surface_t* surface, double x, double y, const Paint& pa
     cairo_new_path(m_cr);
     cairo_rectangle(m_cr, x, y, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
     cairo_clip(m_cr);
-    if (paint.tint) {
-        cairo_set_source_rgba(m_cr, paint.tint->r / 255.0, paint.tint->g / 255.0, paint.tint->b / 255.0, paint.alpha);
-        cairo_mask(m_cr, pattern.get());
-    } else {
-        cairo_set_source(m_cr, pattern.get());
-        cairo_paint_with_alpha(m_cr, paint.alpha);
-    }
+    paintPattern(m_cr, pattern.get(), paint);
     cairo_restore(m_cr);
     if (m_stats)
         ++m_stats->primitivesPainted;
