@@ -16,15 +16,6 @@ namespace {
 
 enum DoorLook { Open = 1, Locked = 2, Chosen = 3 };
 
-runtime::Scheduler* schedulerOf(const runtime::DisplayObject& object)
-{
-    if (runtime::Stage* s = object.stage())
-        return &s->scheduler();
-    if (runtime::Stage* s = runtime::Stage::current())
-        return &s->scheduler();
-    return nullptr;
-}
-
 } // namespace
 
 GirlGame* ChapterScreen::game() const { return dynamic_cast<GirlGame*>(parent()); }
@@ -121,7 +112,7 @@ void ChapterScreen::goPlay(int door)
     m_nr = door + g->currentPlace();
     if (auto clip = std::dynamic_pointer_cast<runtime::Clip>(child("door_" + std::to_string(door))))
         clip->gotoLook(Chosen);
-    runtime::Scheduler* scheduler = schedulerOf(*this);
+    runtime::Scheduler* scheduler = runtime::schedulerFor(*this);
     if (!scheduler) {
         runtime::diagnostic(path() + ": no stage to time the door's delay on");
         return;
@@ -154,7 +145,7 @@ void ChapterScreen::fade(std::optional<runtime::PanelFade>& fader, const char* p
 {
     if (!fader) {
         runtime::DisplayObjectPtr panel = requireChild(panelName);
-        runtime::Scheduler* scheduler = schedulerOf(*this);
+        runtime::Scheduler* scheduler = runtime::schedulerFor(*this);
         if (!panel || !scheduler)
             return;
         fader.emplace(*scheduler, panel, weak_from_this());

@@ -149,6 +149,15 @@ Stage::~Stage()
 
 Stage* Stage::current() { return s_current; }
 
+Scheduler* schedulerFor(const DisplayObject& object)
+{
+    if (Stage* s = object.stage())
+        return &s->scheduler();
+    if (Stage* s = Stage::current())
+        return &s->scheduler();
+    return nullptr;
+}
+
 void Stage::advance(double seconds)
 {
     if (!(seconds > 0) || !std::isfinite(seconds))

@@ -89,4 +89,8 @@ private:
     Stage* m_previous = nullptr;
 };
 
+// The scheduler that times `object`: its stage's when it is shown, else the current stage's
+// (screens set themselves up before they are shown); null when there is no stage at all.
+Scheduler* schedulerFor(const DisplayObject& object);
+
 } // namespace runtime

@@ -36,11 +36,7 @@ std::shared_ptr<runtime::Clip> DressingEngine::layer(const std::string& name) co
 
 runtime::Scheduler* DressingEngine::scheduler() const
 {
-    if (runtime::Stage* s = stage())
-        return &s->scheduler();
-    if (runtime::Stage* s = runtime::Stage::current())
-        return &s->scheduler();
-    return nullptr;
+    return runtime::schedulerFor(*this);
 }
 
 void DressingEngine::slide(const runtime::DisplayObjectPtr& object, double seconds, runtime::TweenTo to,

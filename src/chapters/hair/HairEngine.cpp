@@ -51,10 +51,8 @@ frame::GirlGame* HairEngine::game() const { return dynamic_cast<frame::GirlGame*
 
 runtime::Scheduler* HairEngine::scheduler() const
 {
-    if (runtime::Stage* s = stage())
-        return &s->scheduler();
-    if (runtime::Stage* s = runtime::Stage::current())
-        return &s->scheduler();
+    if (runtime::Scheduler* s = runtime::schedulerFor(*this))
+        return s;
     runtime::diagnostic(path() + ": no stage to time the hair chapter's animations on");
     return nullptr;
 }

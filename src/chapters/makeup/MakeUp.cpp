@@ -2,13 +2,13 @@
 
 #include "chapters/makeup/EndPicture.h"
 #include "chapters/makeup/NameNumber.h"
-#include "chapters/makeup/SchedulerOf.h"
 #include "module/GirlGame.h"
 #include "module/ModuleEvents.h"
 #include "module/SavedLookRoutines.h"
 #include "runtime/Clip.h"
 #include "runtime/Diagnostics.h"
 #include "runtime/Scheduler.h"
+#include "runtime/Stage.h"
 
 namespace chapters {
 
@@ -163,7 +163,7 @@ void MakeUp::zoomIn()
     if (!m_body)
         return;
     const runtime::TweenTo to{.x = zoomX, .y = m_variant.zoomY(), .scaleX = zoomScale, .scaleY = zoomScale};
-    if (runtime::Scheduler* scheduler = schedulerOf(*this)) {
+    if (runtime::Scheduler* scheduler = runtime::schedulerFor(*this)) {
         scheduler->tween(m_body, zoomSeconds, to);
         return;
     }
@@ -264,7 +264,7 @@ void MakeUp::goEnd()
     }
     endScreen(true);
     if (m_body)
-        EndPicture::pose(*m_body, schedulerOf(*this), m_variant.endPicture.poseX);
+        EndPicture::pose(*m_body, runtime::schedulerFor(*this), m_variant.endPicture.poseX);
     m_ended = true;
 }
 
@@ -356,7 +356,7 @@ void MakeUp::showInfoPannel()
 {
     if (!m_infoFade) {
         runtime::DisplayObjectPtr panel = requireChild("infoPannel");
-        runtime::Scheduler* scheduler = schedulerOf(*this);
+        runtime::Scheduler* scheduler = runtime::schedulerFor(*this);
         if (!panel || !scheduler)
             return;
         m_infoFade.emplace(*scheduler, panel, weak_from_this());

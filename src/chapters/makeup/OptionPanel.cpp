@@ -1,10 +1,10 @@
 #include "chapters/makeup/OptionPanel.h"
 
 #include "chapters/makeup/NameNumber.h"
-#include "chapters/makeup/SchedulerOf.h"
 #include "runtime/Clip.h"
 #include "runtime/Diagnostics.h"
 #include "runtime/Scheduler.h"
+#include "runtime/Stage.h"
 
 #include <string>
 
@@ -50,7 +50,7 @@ void OptionPanel::slideOut()
     std::shared_ptr<runtime::Clip> panel = m_panel.lock();
     if (!panel)
         return;
-    runtime::Scheduler* scheduler = schedulerOf(m_screen);
+    runtime::Scheduler* scheduler = runtime::schedulerFor(m_screen);
     bool sixthTweened = false;
     for (int i = 1; i <= optionCount; ++i) {
         runtime::DisplayObjectPtr button = panel->child(optionName(i));
@@ -79,7 +79,7 @@ void OptionPanel::addSubButListeners()
     std::shared_ptr<runtime::Clip> panel = m_panel.lock();
     if (!panel)
         return;
-    runtime::Scheduler* scheduler = schedulerOf(m_screen);
+    runtime::Scheduler* scheduler = runtime::schedulerFor(m_screen);
     const double stagger = m_subActive ? switchStagger : openingStagger;
     bool sixthTweened = false;
     for (int i = 1; i <= optionCount; ++i) {
@@ -118,7 +118,7 @@ void OptionPanel::whenSlidesEnd(bool sixthTweened, double seconds, void (OptionP
 {
     if (sixthTweened)
         return;
-    runtime::Scheduler* scheduler = schedulerOf(m_screen);
+    runtime::Scheduler* scheduler = runtime::schedulerFor(m_screen);
     if (!scheduler) {
         (this->*then)();
         return;
